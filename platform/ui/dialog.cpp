@@ -1,0 +1,115 @@
+#include "platform/ui/dialog.h"
+
+#include "platform/ui/backend.h"
+
+namespace tv::ui {
+namespace {
+
+std::vector<Dialog*>& OpenDialogs() {
+  static std::vector<Dialog*> open;
+  return open;
+}
+
+bool TakesFocus(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::Edit:
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::Combo:
+    case ControlKind::List:
+      return c.enabled && c.visible && !c.HasFlag(kNoTab);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Dialog::Dialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, intptr_t param)
+    : Window(owner), caption(tpl.caption), template_(&tpl), name_(tpl.name), proc_(std::move(proc)),
+      param_(param) {
+  controls_.reserve(tpl.controls.size());
+  for (const ControlTemplate& t : tpl.controls) {
+    Control c;
+    c.id = t.id;
+    c.kind = t.kind;
+    c.style = t.style;
+    c.rect = t.rect;
+    c.text = t.text;
+    c.limit = t.limit;
+    c.enabled = !(t.style & kDisabled);
+    c.visible = !(t.style & kHidden);
+    if (t.style & kFixedFont) c.font = Font{"Courier New", 9, 400, true};
+    controls_.push_back(std::move(c));
+  }
+  for (const Control& c : controls_)
+    if (TakesFocus(c)) {
+      focus_ = c.id;
+      break;
+    }
+}
+
+Control* Dialog::Find(int id) {
+  for (Control& c : controls_)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+const Control* Dialog::Find(int id) const {
+  for (const Control& c : controls_)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+bool Dialog::Send(const Event& e) {
+  bool handled = proc_ ? proc_(*this, e) : false;
+  if (!handled && e.message == Message::Close && !ended_) {
+    Command(kIdCancel);
+    return true;
+  }
+  if (!ended_ && HasBackend()) CurrentBackend().DialogChanged(*this);
+  return handled;
+}
+
+void Dialog::End(intptr_t result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+}
+
+void Dialog::SetFocus(int id) {
+  if (id == focus_) return;
+  int old = focus_;
+  focus_ = id;
+  ++revision_;
+  if (old != 0 && Find(old)) Send({Message::Command, old, Notify::LostFocus});
+  if (focus_ == id && Find(id)) Send({Message::Command, id, Notify::SetFocus});
+}
+
+void Dialog::Touch(Control& c) {
+  ++c.revision;
+  ++revision_;
+}
+
+intptr_t DialogBox(const std::string& name, Window* owner, DialogProc proc, intptr_t param) {
+  const DialogTemplate* tpl = FindTemplate(name);
+  if (!tpl) return -1;
+  if (!owner) owner = ActiveWindow();
+  Dialog d(*tpl, owner, std::move(proc), param);
+  OpenDialogs().push_back(&d);
+  d.Send({Message::Init, 0, Notify::None});
+  if (!d.Ended() && HasBackend()) CurrentBackend().RunModal(d);
+  if (HasBackend()) CurrentBackend().DialogClosed(d);
+  OpenDialogs().pop_back();
+  return d.Result();
+}
+
+Dialog* TopDialog() { return OpenDialogs().empty() ? nullptr : OpenDialogs().back(); }
+
+Window* ActiveWindow() {
+  if (Dialog* d = TopDialog()) return d;
+  return TheMainWindow();
+}
+
+}  // namespace tv::ui

@@ -1,0 +1,24 @@
+#pragma once
+// UTF-8 in the program, single bytes (Latin-1 / code page 1252) in the files:
+// counting and cutting by characters, and the conversions at that boundary.
+#include <string>
+#include <vector>
+
+namespace tv::ui {
+
+size_t Utf8Length(const std::string& s);                  // characters
+std::string Utf8Prefix(const std::string& s, size_t n);   // first n characters
+std::vector<char32_t> Utf8Decode(const std::string& s);   // invalid bytes map to U+FFFD
+std::string Utf8Encode(const std::vector<char32_t>& cps);
+std::string Utf8Encode(char32_t cp);
+
+// Latin-1 bytes to UTF-8 (every byte is one character).
+std::string Latin1ToUtf8(const std::string& bytes);
+// UTF-8 to Latin-1: characters above U+00FF become '?'; bytes that are not
+// valid UTF-8 are taken as Latin-1 already.
+std::string Utf8ToLatin1(const std::string& s);
+
+std::string Utf8Upper(const std::string& s);  // Latin-1 range letters included
+std::string Utf8Lower(const std::string& s);
+
+}  // namespace tv::ui
