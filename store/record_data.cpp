@@ -1,0 +1,100 @@
+#include "store/record_data.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+#include "store/field_text.h"
+
+namespace tv {
+namespace {
+
+void Show(ui::Window* owner, const char* text, const char* caption) {
+  ui::MessageBox(owner, text, caption, ui::kIconError);
+}
+
+}  // namespace
+
+bool ReadData(ui::Dialog& owner, const std::string& path, int L, FieldWidths widths, long n) {
+  if (n < 0) {
+    Show(&owner, "Erro ao posicionar arquivo.", "ReadData");
+    return false;
+  }
+  if (IsDeleted(path, n, L)) {
+    Show(&owner, "Este item já foi excluído.", "ReadData");
+    return false;
+  }
+  int maxWidth = 0;
+  std::string buffer;
+  if (!CheckReg(&owner, L, widths, maxWidth) ||
+      !AllocateBuffer(&owner, static_cast<size_t>(maxWidth) + 1, buffer, "ReadData")) {
+    return false;
+  }
+  sys::File file = OpenForRead(path);
+  if (!file) return false;
+  int64_t at = static_cast<int64_t>(n) * L;
+  if (file.Size() <= at || !file.Seek(at)) {
+    Show(&owner, "Erro ao posicionar arquivo.", "ReadData");
+    return false;
+  }
+  for (int i = 0; i < widths.count; ++i) {
+    size_t width = static_cast<size_t>(widths[i]);
+    if (file.Read(buffer.data(), width) == width) {
+      ui::SetText(owner, kFirstFieldControl + i, FieldText(buffer.data(), width));
+    }
+  }
+  return true;
+}
+
+bool SaveData(ui::Dialog& owner, const std::string& path, int L, FieldWidths widths, long& n,
+              int mode, int reuse) {
+  if (mode != 1 && IsDeleted(path, n, L)) {
+    Show(&owner, "Este item já foi excluído.", "SaveData");
+    owner.End(0);
+    return false;
+  }
+  int maxWidth = 0;
+  std::string record;
+  if (!CheckReg(&owner, L, widths, maxWidth) ||
+      !AllocateBuffer(&owner, static_cast<size_t>(L), record, "SaveData")) {
+    return false;
+  }
+  sys::File file = fopen3(path, L, n, mode, reuse);
+  if (!file) return false;
+  record.clear();
+  for (int i = 0; i < widths.count; ++i) {
+    size_t width = static_cast<size_t>(widths[i]);
+    std::string text = ui::GetText(owner, kFirstFieldControl + i, width);
+    record += PadField(CleanFieldText(text), width);
+  }
+  // One write of the whole record: a rewrite touches exactly its L bytes and
+  // an append lands whole after the records of other workstations.
+  file.Write(record);
+  if (!file.Close()) {
+    Show(&owner, "Erro ao escrever no arquivo.", "SaveData");
+    return false;
+  }
+  return true;
+}
+
+bool ReadField(ui::Window* owner, sys::File* file, long n, std::string& text, int fieldIndex,
+               int controlId, const std::string& path, int L, FieldWidths widths) {
+  text.clear();
+  if (n < 0 || fieldIndex < 0 || fieldIndex >= widths.count || widths[fieldIndex] < 0) return false;
+  sys::File own;
+  if (!file) {
+    own = OpenForRead(path);
+    file = &own;
+  }
+  size_t width = static_cast<size_t>(widths[fieldIndex]);
+  std::string buffer(width, '\0');
+  if (!*file || !file->Seek(static_cast<int64_t>(n) * L + widths.OffsetOf(fieldIndex)) ||
+      file->Read(buffer.data(), width) != width) {
+    return false;
+  }
+  text = FieldText(buffer.data(), width);
+  if (controlId != 0 && owner && owner->IsDialog()) {
+    ui::SetText(static_cast<ui::Dialog&>(*owner), controlId, text);
+  }
+  return true;
+}
+
+}  // namespace tv
