@@ -20,6 +20,10 @@ enum class ListKind {
 int RecordNumberColumn(ListKind kind);
 int YearColumn(ListKind kind);  // -1 when the lines carry no year
 
+// The line of an ordinary register list: a code in 11 columns, a text in 49
+// and the record number from column 60 ("%-11s%-49s%ld", in characters).
+std::string RegisterListLine(const std::string& code, const std::string& text, long record);
+
 int AddLine(Dialog& d, int list, const std::string& text);
 int InsertLine(Dialog& d, int list, const std::string& text, int index);
 int DeleteLine(Dialog& d, int list, int index);  // lines left, -1 on failure

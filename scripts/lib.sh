@@ -1,0 +1,31 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the
+# build needs when they are missing, and builds once.
+
+TV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TV_BUILD="${TV_BUILD:-$TV_ROOT/build}"
+
+TV_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev libxml2-dev
+  fonts-liberation fontconfig
+)
+
+tv_install_packages() {
+  local missing=()
+  for p in "${TV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tv_build() {
+  cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$TV_BUILD" -j"$(nproc)" "$@"
+}

@@ -1,0 +1,85 @@
+#include "shell/command_table.h"
+
+namespace tv {
+namespace {
+
+using A = CommandAction;
+
+const CommandEntry kCommands[] = {
+    {101, A::Dialog, "BOX101", "F00R0.DAT", 1, 0, ""},
+    {102, A::List, "BOXOPE", "F00R0.DAT", 2, 0, ""},
+    {103, A::List, "BOXDEL", "F00R0.DAT", 3, 0, ""},
+    {104, A::List, "BOXOP2", "F00R0.DAT", 104, 0, "Selecionar Empregador"},
+    {108, A::List, "BOXET1", "F00R0.DAT", 108, 0, ""},
+    {110, A::List, "BOX110", "F00R0.DAT", 110, 0, ""},
+    {116, A::List, "BOXOPE", "F00R0.DAT", 116, 0, ""},
+    {139, A::List, "BOXOP3", "F07R0.DAT", 1, 1, ""},
+    {140, A::List, "BOXOP3", "F07R0.DAT", 1, 0, ""},
+    {141, A::List, "BOXOP3", "F04R0.DAT", 1, 0, ""},
+    {143, A::Dialog, "BOX143", "F08R1.DAT", 143, 0, ""},
+    {152, A::List, "BOXOP3", "F06.DAT", 1, 0, ""},
+    {153, A::List, "BOXOP3", "F39.DAT", 1, 200, ""},
+    {154, A::List, "BOXOP3", "F35R0.DAT", 1, 0, ""},
+    {155, A::List, "BOXOP3", "F36R0.DAT", 1, 0, ""},
+    {157, A::List, "BOXOP3", "F39.DAT", 1, 111, ""},
+    {159, A::List, "BOXOP3", "F39.DAT", 1, 250, ""},
+    {162, A::List, "BOXOP3", "F01R0.DAT", 1, 0, ""},
+    {201, A::Dialog, "BOX201", "F16R0.DAT", 1, 0, ""},
+    {202, A::List, "BOXOPE", "F16R0.DAT", 2, 0, ""},
+    {203, A::List, "BOXDEL", "F16R0.DAT", 3, 0, ""},
+    {208, A::List, "BOXET1", "F16R0.DAT", 208, 0, ""},
+    {209, A::List, "BOXET2", "F16R0.DAT", 209, 0, ""},
+    {210, A::List, "BOX210", "F16R0.DAT", 210, 0, ""},
+    {211, A::List, "BOX211", "F16R0.DAT", 211, 0, ""},
+    {212, A::List, "BOX212", "F16R0.DAT", 212, 0, ""},
+    {213, A::List, "BOX213", "F16R0.DAT", 213, 0, ""},
+    {214, A::List, "BOX214", "F16R0.DAT", 214, 0, ""},
+    {216, A::List, "BOX216", "F16R0.DAT", 216, 0, ""},
+    {217, A::List, "BOX217", "F16R0.DAT", 217, 0, ""},
+    {231, A::List, "BOXOP3", "F01R0.DAT", 1, 3, ""},
+    {232, A::List, "BOXOP4", "F39.DAT", 2, 420, ""},
+    {233, A::List, "BOXOP4", "F39.DAT", 2, 421, ""},
+    {240, A::List, "BOXOP4", "F13R1.DAT", 2, 0, ""},
+    {241, A::List, "BOXOP4", "F13R1.DAT", 2, 1, ""},
+    {242, A::List, "BOXOPE", "F16R0.DAT", 242, 0, ""},
+    {244, A::List, "BOXOPE", "F16R0.DAT", 244, 0, ""},
+    {251, A::List, "BOXOP3", "F01R0.DAT", 1, 2, ""},
+    {252, A::List, "BOXOP4", kYearlyHealthFile, 2, 100, ""},
+    {253, A::List, "BOXOP4", kYearlyHealthFile, 2, 120, ""},
+    {255, A::List, "BOXOP4", kYearlyHealthFile, 2, 150, ""},
+    {256, A::List, "BOXOP4", kYearlyHealthFile, 2, 200, ""},
+    {259, A::List, "BOXOP4", "F21R1.DAT", 2, 100, ""},
+    {260, A::List, "BOXOP4", "F03R0.DAT", 2, 0, ""},
+    {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, ""},
+    {602, A::Dialog, "BOX602", "", 602, 0, ""},
+    {603, A::Dialog, "BOX603", "TAB3.DAT", 603, 0, ""},
+    {604, A::Dialog, "BOX604", "TAB2.DAT", 604, 0, ""},
+    {605, A::Dialog, "BOX605", "TAB4.DAT", 605, 0, ""},
+    {606, A::Dialog, "BOX605", "TAB4.DAT", 606, 0, ""},
+    {607, A::List, "BOXOP3", "F17R1.DAT", 1, 0, ""},
+    {608, A::Dialog, "BOX608", "", 608, 0, ""},
+    {802, A::Users, "", "", 802, 0, ""},
+    {804, A::Backup, "", "", 804, 0, ""},
+    {810, A::Config, "", "", 810, 0, ""},
+    {901, A::Help, "", "", 901, 0, ""},
+    {902, A::About, "BOXCM2ABO", "", 902, 0, ""},
+    {999, A::Exit, "", "", 999, 0, ""},
+};
+
+}  // namespace
+
+const CommandEntry* FindCommand(int command) {
+  if (command >= 300 && command <= 399) {
+    static const CommandEntry forms{0, A::Forms, "", "", 0, 0, ""};
+    return &forms;
+  }
+  if (command >= 400 && command <= 499) {
+    static const CommandEntry files{0, A::Files, "", "", 0, 0, ""};
+    return &files;
+  }
+  for (const CommandEntry& e : kCommands)
+    if (e.command == command) return &e;
+  return nullptr;
+}
+
+}  // namespace tv

@@ -1,0 +1,60 @@
+#include "shell/employer_lookup.h"
+
+#include "platform/ui/list_lines.h"
+#include "platform/ui/utf8.h"
+#include "store/field_text.h"
+#include "store/record_file.h"
+#include "store/record_search.h"
+#include "text/text_helpers.h"
+
+namespace tv {
+namespace {
+
+constexpr const char* kEmployerFile = "F00R0.DAT";
+constexpr int kEmployerLength = 1000;
+constexpr int kCodeWidth = 11, kKeyWidth = 10;
+constexpr int kNameOffset = 11, kNameWidth = 40;
+
+std::string ReadFieldAt(long record, int offset, int width) {
+  if (record < 0) return {};
+  sys::File f = OpenForRead(kEmployerFile);
+  std::string bytes(width, ' ');
+  if (!f || !f.Seek(static_cast<int64_t>(record) * kEmployerLength + offset) ||
+      f.Read(bytes.data(), width) != static_cast<size_t>(width))
+    return {};
+  return FieldText(bytes.data(), width);
+}
+
+bool BeginsWith(const std::string& text, const std::string& reference) {
+  return CompareKey(text, reference, static_cast<int>(ui::Utf8Length(reference))) == 0;
+}
+
+}  // namespace
+
+long FindEmployer(const std::string& code) {
+  long n = -1;
+  if (code.empty() || !FindByKey(kEmployerFile, kEmployerLength, n, code, 0, kKeyWidth)) return -1;
+  return n;
+}
+
+std::string EmployerCode(long record) {
+  return ui::Utf8Prefix(ReadFieldAt(record, 0, kCodeWidth), kKeyWidth);
+}
+
+std::string EmployerName(long record) { return ReadFieldAt(record, kNameOffset, kNameWidth); }
+
+std::vector<std::string> EmployerListLines(const Session&, const std::string& reference) {
+  std::vector<std::string> lines;
+  sys::File f = OpenForRead(kEmployerFile);
+  std::string record(kEmployerLength, ' ');
+  for (long n = 0; f && f.Read(record.data(), kEmployerLength) == kEmployerLength; ++n) {
+    if (record.back() == kDeletedMark) continue;
+    std::string code = FieldText(record.data(), kCodeWidth);
+    std::string name = FieldText(record.data() + kNameOffset, kNameWidth);
+    if (reference.empty() || BeginsWith(code, reference) || BeginsWith(name, reference))
+      lines.push_back(ui::RegisterListLine(code, name, n));
+  }
+  return lines;
+}
+
+}  // namespace tv

@@ -1,0 +1,122 @@
+#include "shell/list_dialog.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/list_lines.h"
+#include "platform/ui/message_box.h"
+#include "shell/register_table.h"
+#include "shell/shell.h"
+
+namespace tv {
+namespace {
+
+constexpr int kReference = 100, kTotal = 150, kList = 400;
+constexpr int kSearch = 300, kMain = 301, kSelectAll = 320, kNew = 330, kView = 331, kDelete = 332;
+
+void Fill(ui::Dialog& d, const Session& s, const RegisterHandlers* reg) {
+  ui::ClearItems(d, kList);
+  if (reg && reg->lines)
+    for (const std::string& line : reg->lines(s, ui::GetText(d, kReference, 40))) ui::AddLine(d, kList, line);
+  ui::SetText(d, kTotal, std::to_string(ui::ItemCount(d, kList)));
+}
+
+class ListDialog {
+ public:
+  ListDialog(Shell& shell, std::string title)
+      : shell_(shell), s_(shell.session()), reg_(FindRegister(s_.workFile)), title_(std::move(title)) {}
+
+  bool Handle(ui::Dialog& d, const ui::Event& e) {
+    if (e.message == ui::Message::Init) {
+      if (!title_.empty()) d.caption = title_;
+      Fill(d, s_, reg_);
+      return true;
+    }
+    if (e.message != ui::Message::Command) return false;
+    switch (e.id) {
+      case kList:
+        if (e.notify == ui::Notify::DoubleClicked) Act(d, s_.dialogMode);
+        return true;
+      case kMain:
+        if (e.notify == ui::Notify::Clicked) Act(d, s_.dialogMode);
+        return true;
+      case kView:
+        Act(d, kModeOpen);
+        return true;
+      case kDelete:
+        Act(d, kModeDelete);
+        return true;
+      case kNew: {
+        DialogModeScope scope(s_, kModeNew);
+        OpenByFile(shell_, &d);
+        Fill(d, s_, reg_);
+        return true;
+      }
+      case kSearch:
+        Fill(d, s_, reg_);
+        return true;
+      case kSelectAll:
+        ui::SelectAll(d, kList);
+        return true;
+      case ui::kIdCancel:
+        d.End(0);
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  // Takes the chosen line's record as the current record and acts on it.
+  void Act(ui::Dialog& d, int mode) {
+    int index = ui::ChosenLine(d, kList);
+    if (index < 0) return;
+    int year = 0;
+    s_.currentRecord = ui::LineRecordNumber(d, index, &year, reg_ ? reg_->listKind : ui::ListKind::Register);
+    switch (mode) {
+      case kModeNew:  // a register list opens the chosen record
+      case kModeOpen: {
+        DialogModeScope scope(s_, kModeOpen);
+        OpenByFile(shell_, &d);
+        Fill(d, s_, reg_);
+        break;
+      }
+      case kModeDelete:
+        if (reg_ && reg_->remove) reg_->remove(d, s_, index);
+        ui::SetText(d, kTotal, std::to_string(ui::ItemCount(d, kList)));
+        break;
+      case 104:
+        shell_.RestoreSelection(1);
+        d.End(1);
+        break;
+      case 999:
+        d.End(1);
+        break;
+      default:  // the report lists of later commands act on their own
+        break;
+    }
+  }
+
+  Shell& shell_;
+  Session& s_;
+  const RegisterHandlers* reg_;
+  std::string title_;
+};
+
+}  // namespace
+
+void RunListDialog(Shell& shell, const std::string& tpl, const std::string& title) {
+  ListDialog list(shell, title);
+  ui::DialogBox(tpl, &shell.window(), [&](ui::Dialog& d, const ui::Event& e) { return list.Handle(d, e); });
+}
+
+void OpenByFile(Shell& shell, ui::Window* owner) {
+  Session& s = shell.session();
+  const RegisterHandlers* reg = FindRegister(s.workFile);
+  if (!reg) {
+    ui::MessageBox(owner, "Comando sem identificação.", "ChooseFunc", ui::kIconError);
+    return;
+  }
+  if (!reg->open) return;
+  reg->open(owner, s);
+  if (s.workFile == "F00R0.DAT") shell.RestoreSelection(2);
+}
+
+}  // namespace tv

@@ -1,0 +1,43 @@
+#include "shell/register_table.h"
+
+#include "payroll/pay_item_dialog.h"
+#include "shell/command_table.h"
+#include "shell/employer_lookup.h"
+
+namespace tv {
+namespace {
+
+using ui::ListKind;
+
+// Registers whose dialogs are not part of the program yet have no functions:
+// their lists stay empty and their commands open nothing.
+const RegisterHandlers kRegisters[] = {
+    {"F00R0.DAT", nullptr, EmployerListLines, nullptr, ListKind::Register},
+    {"F01R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F03R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F04R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F06.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F07R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F13R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F16R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F17R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F21R1.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
+    {"F22R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F31R0.DAT", OpenPayItemDialog, PayItemListLines, DeletePayItem, ListKind::Register},
+    {"F35R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F36R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F39.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
+    {kYearlyHealthFile, nullptr, nullptr, nullptr, ListKind::Yearly},
+};
+
+}  // namespace
+
+const RegisterHandlers* FindRegister(const std::string& workFile) {
+  const std::string name = workFile.rfind("R63/", 0) == 0 ? kYearlyHealthFile : workFile;
+  for (const RegisterHandlers& r : kRegisters)
+    if (name == r.workFile) return &r;
+  return nullptr;
+}
+
+}  // namespace tv
