@@ -1,0 +1,74 @@
+// Commands set the session before their dialog opens; the selection is
+// found again by code.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "resources/resources.h"
+#include "shell/list_dialog.h"
+#include "shell/shell.h"
+#include "tests/support/headless_fixture.h"
+
+namespace tv {
+namespace {
+
+class DispatchTest : public test::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resources::RegisterDialogs();
+  }
+};
+
+TEST_F(DispatchTest, CtrlF8OpensVacationOnGrantedRecords) {
+  Shell shell;
+  shell.window().RunCommand(shell.window().CommandForKey(ui::kVkF1 + 7, ui::kModCtrl));
+  EXPECT_EQ(shell.session().dialogMode, 393);
+  EXPECT_EQ(shell.session().registerKind, 1);
+  shell.window().RunCommand(303);
+  EXPECT_EQ(shell.session().registerKind, 0);
+}
+
+TEST_F(DispatchTest, ListCommandsSetWorkFileModeAndKind) {
+  Shell shell;
+  shell.session().workingDate = Date{31, 12, 2024};
+  struct Case {
+    int command;
+    const char* workFile;
+    int mode, kind;
+  } cases[] = {
+      {139, "F07R0.DAT", 1, 1},     {240, "F13R1.DAT", 2, 0}, {252, "R63/F632024.DAT", 2, 100},
+      {104, "F00R0.DAT", 104, 0},   {601, "F31R0.DAT", 1, 0},
+  };
+  for (const Case& c : cases) {
+    shell.RunCommand(c.command);  // the list opens and the script-less run closes it
+    EXPECT_EQ(shell.session().workFile, c.workFile) << c.command;
+    EXPECT_EQ(shell.session().dialogMode, c.mode) << c.command;
+    EXPECT_EQ(shell.session().registerKind, c.kind) << c.command;
+  }
+}
+
+TEST_F(DispatchTest, SelectionOfAVanishedEmployerBecomesEmpty) {
+  Shell shell;
+  shell.session().selectedEmployer = "00009";
+  shell.RestoreSelection(2);
+  EXPECT_EQ(shell.session().selectedEmployer, "");
+  EXPECT_EQ(shell.session().selectedRecord, -1);
+  EXPECT_EQ(shell.window().Title(), "Tirvano 6.89");
+}
+
+TEST_F(DispatchTest, SairDestroysTheWindow) {
+  Shell shell;
+  shell.RunCommand(999);
+  EXPECT_TRUE(shell.window().Destroyed());
+}
+
+TEST_F(DispatchTest, RegisterDialogOfAnUnknownWorkFileIsRefused) {
+  Shell shell;
+  shell.session().workFile = "XYZ.DAT";
+  OpenByFile(shell, &shell.window());
+  EXPECT_EQ(Output(), "[ChooseFunc] Comando sem identificação. -> ok\n");
+}
+
+}  // namespace
+}  // namespace tv
