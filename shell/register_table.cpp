@@ -3,6 +3,7 @@
 #include "payroll/pay_item_dialog.h"
 #include "shell/command_table.h"
 #include "shell/employer_lookup.h"
+#include "store/municipality_dialog.h"
 
 namespace tv {
 namespace {
@@ -16,7 +17,7 @@ const RegisterHandlers kRegisters[] = {
     {"F01R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F03R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F04R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F06.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F06.DAT", OpenMunicipalityDialog, MunicipalityListLines, DeleteMunicipality, ListKind::Register},
     {"F07R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F13R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
