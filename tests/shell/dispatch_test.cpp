@@ -2,9 +2,10 @@
 // found again by code.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 
 #include "resources/resources.h"
+#include "shell/command_table.h"
 #include "shell/list_dialog.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
@@ -68,6 +69,22 @@ TEST_F(DispatchTest, RegisterDialogOfAnUnknownWorkFileIsRefused) {
   shell.session().workFile = "XYZ.DAT";
   OpenByFile(shell, &shell.window());
   EXPECT_EQ(Output(), "[ChooseFunc] Comando sem identificação. -> ok\n");
+}
+
+TEST_F(DispatchTest, MenuHoldsEveryDispatchedCommandAndTheToolbarItsTwentyFour) {
+  Shell shell;
+  std::vector<int> inMenu = ui::MenuCommands(shell.window().menu);
+  auto has = [&](int c) { return std::find(inMenu.begin(), inMenu.end(), c) != inMenu.end(); };
+  for (int command = 100; command <= 999; ++command) {
+    const bool dispatched = FindCommand(command) && (command < 300 || command > 499);
+    if (dispatched) EXPECT_TRUE(has(command)) << command;
+  }
+  for (int command : {300, 301, 303, 304, 393, 394, 400, 401, 402, 410, 411, 416, 420})
+    EXPECT_TRUE(has(command)) << command;
+  for (const ui::ToolbarEntry& t : shell.window().toolbar)
+    if (!t.IsSeparator()) EXPECT_TRUE(has(t.command)) << t.command;
+  EXPECT_EQ(shell.window().toolbar.size(), 24u);
+  EXPECT_EQ(shell.window().accelerators.size(), 17u);
 }
 
 }  // namespace
