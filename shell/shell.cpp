@@ -53,6 +53,7 @@ int Shell::Run() {
   struct Reset {
     ~Reset() { ui::SetMainWindow(nullptr); }
   } reset;
+  ui::CurrentBackend().ShowMainWindow(window_);
 
   if (EndsInDesktop(sys::CurrentFolder())) {
     ui::MessageBox(&window_, "O programa não pode funcionar na área de trabalho.", "Dir", ui::kIconError);

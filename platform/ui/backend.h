@@ -27,6 +27,8 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
+  // Shows the main window (maximised) before the start-up dialogs.
+  virtual void ShowMainWindow(MainWindow& w) {}
   // Runs until the main window is destroyed; returns its exit code.
   virtual int RunMainLoop(MainWindow& w) = 0;
   // Runs the modal loop of an initialised dialog until it ends.
