@@ -23,14 +23,21 @@ std::optional<RegisteredHoliday> ParseHolidayRecord(std::string_view record) {
                            Field(record, 8, 7)};
 }
 
+std::vector<HolidayRecord> ReadHolidayRecords() {
+  std::vector<HolidayRecord> records;
+  sys::File file = OpenForRead(kHolidayRegisterFile);
+  if (!file) return records;
+  char record[kHolidayRecordLength];
+  for (long n = 0; file.Read(record, sizeof record) == sizeof record; ++n) {
+    if (auto holiday = ParseHolidayRecord({record, sizeof record}))
+      records.push_back({n, *holiday});
+  }
+  return records;
+}
+
 std::vector<RegisteredHoliday> ReadHolidayRegister() {
   std::vector<RegisteredHoliday> holidays;
-  sys::File file = OpenForRead(kHolidayRegisterFile);
-  if (!file) return holidays;
-  char record[kHolidayRecordLength];
-  while (file.Read(record, sizeof record) == sizeof record) {
-    if (auto holiday = ParseHolidayRecord({record, sizeof record})) holidays.push_back(*holiday);
-  }
+  for (const HolidayRecord& r : ReadHolidayRecords()) holidays.push_back(r.holiday);
   return holidays;
 }
 

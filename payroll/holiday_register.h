@@ -14,6 +14,7 @@ namespace tv {
 
 constexpr char kHolidayRegisterFile[] = "F17R1.DAT";
 constexpr int kHolidayRecordLength = 49;
+constexpr int kHolidayFieldWidths[] = {2, 2, 4, 7, 33, 1};
 
 struct RegisteredHoliday {
   int day = 0;
@@ -25,7 +26,15 @@ struct RegisteredHoliday {
 // The holiday of one record; nothing for a deleted or short record.
 std::optional<RegisteredHoliday> ParseHolidayRecord(std::string_view record);
 
-// The live records of the register; none when there is no register.
+// A live record of the register with its record number.
+struct HolidayRecord {
+  long number = -1;
+  RegisteredHoliday holiday;
+};
+
+// The live records of the register in file order; none when there is no
+// register.
+std::vector<HolidayRecord> ReadHolidayRecords();
 std::vector<RegisteredHoliday> ReadHolidayRegister();
 
 // True when a record falls on the date's day and month, in its year or every

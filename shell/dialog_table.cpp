@@ -1,5 +1,7 @@
 #include "shell/dialog_table.h"
 
+#include "payroll/legal_table_dialog.h"
+
 namespace tv {
 namespace {
 
@@ -15,7 +17,8 @@ struct CommandDialog {
 
 // Each subsystem adds its dialogs here as they are built.
 const TemplateDialog kTemplateDialogs[] = {
-    {"", nullptr},
+    {"BOX602", RunLegalTableDialog}, {"BOX603", RunLegalTableDialog}, {"BOX604", RunLegalTableDialog},
+    {"BOX605", RunLegalTableDialog}, {"BOX608", RunLegalTableDialog},
 };
 
 const CommandDialog kCommandDialogs[] = {

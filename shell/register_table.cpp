@@ -1,5 +1,6 @@
 #include "shell/register_table.h"
 
+#include "payroll/holiday_dialog.h"
 #include "payroll/pay_item_dialog.h"
 #include "shell/command_table.h"
 #include "shell/employer_lookup.h"
@@ -22,7 +23,7 @@ const RegisterHandlers kRegisters[] = {
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F13R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F16R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F17R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register},
     {"F21R1.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
     {"F22R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F31R0.DAT", OpenPayItemDialog, PayItemListLines, DeletePayItem, ListKind::Register},
