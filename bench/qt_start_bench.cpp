@@ -46,8 +46,10 @@ void FillMainWindow(tv::ui::MainWindow& w) {
   tv::ui::ParseMenu(tv::resources::Text("MENU1.mnu"), w.menu, error);
   tv::ui::ParseAccelerators(tv::resources::Text("ACC1.acc"), w.accelerators, error);
   for (int i = 1; i <= 24; ++i) {
-    if (i % 4 == 0) w.toolbar.push_back({});
-    else w.toolbar.push_back({100 + i, i % 19, "Comando " + std::to_string(i)});
+    if (i % 4 == 0)
+      w.toolbar.push_back({});
+    else
+      w.toolbar.push_back({100 + i, i % 19, "Comando " + std::to_string(i)});
   }
   w.SetTitle("Tirvano 6.89");
   w.onPaint = [](tv::ui::Canvas& c) {
@@ -80,10 +82,10 @@ int main(int argc, char** argv) {
       Clock::time_point asked = Clock::now();
       tv::ui::DialogBox(name, &main, [&](tv::ui::Dialog& d, const tv::ui::Event& e) {
         if (e.message == tv::ui::Message::Init)
-          backend.Post([&, asked] {
+          backend.Post([&backend, &dialogMs, dialog = &d, asked] {
             backend.TakePending();
             dialogMs.push_back(Ms(asked, Clock::now()));
-            d.End(0);
+            dialog->End(0);
           });
         return true;
       });
@@ -98,8 +100,10 @@ int main(int argc, char** argv) {
   if (dialogMs.empty()) return 0;
   double first = dialogMs.front();
   std::sort(dialogMs.begin(), dialogMs.end());
-  std::printf("dialog %s (%zu controls) shown: first %.1f ms, median %.1f ms, worst %.1f ms (target 50 ms)\n",
-              name.c_str(), tv::ui::FindTemplate(name)->controls.size(), first, dialogMs[dialogMs.size() / 2],
-              dialogMs.back());
+  std::printf(
+      "dialog %s (%zu controls) shown: first %.1f ms, median %.1f ms, worst %.1f ms (target 50 "
+      "ms)\n",
+      name.c_str(), tv::ui::FindTemplate(name)->controls.size(), first,
+      dialogMs[dialogMs.size() / 2], dialogMs.back());
   return 0;
 }

@@ -64,6 +64,7 @@ int Shell::Run() {
   int login = RunLogin(&window_);
   if (login < 1) return 0;
   session_.currentUser = login % 1000;
+  loggedIn_ = true;
   EnsureConfigFile(&window_);
   MakePeriodFolders();
   RestoreSelection(0);
@@ -100,7 +101,7 @@ std::string Shell::EmployerName() {
 }
 
 void Shell::Paint(ui::Canvas& canvas) {
-  if (!FindUser(session_.currentUser)) return;  // the operator's name cannot be read
+  if (!loggedIn_ || !FindUser(session_.currentUser)) return;  // no operator name to go by
   PaintStatusArea(canvas, {session_.selectedEmployer, EmployerName()});
   UpdateTitle();
 }

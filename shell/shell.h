@@ -32,6 +32,7 @@ class Shell {
 
   ui::MainWindow window_;
   Session session_;
+  bool loggedIn_ = false;  // the status area is painted only after the login
   // The last employer record read, cleared at start-up.
   long cachedRecord_ = -1;
   std::string cachedName_;

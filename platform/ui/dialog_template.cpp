@@ -127,7 +127,7 @@ bool ParseTemplate(const std::string& text, const std::string& file, DialogTempl
 namespace {
 struct Entry {
   std::string file;
-  const char* text = nullptr;
+  std::string text;
   std::unique_ptr<DialogTemplate> parsed;
 };
 std::map<std::string, Entry>& Registry() {
@@ -136,7 +136,7 @@ std::map<std::string, Entry>& Registry() {
 }
 }  // namespace
 
-void RegisterTemplateSource(const std::string& name, const std::string& file, const char* text) {
+void RegisterTemplateSource(const std::string& name, const std::string& file, const std::string& text) {
   Entry& e = Registry()[name];
   e.file = file;
   e.text = text;

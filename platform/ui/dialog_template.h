@@ -51,8 +51,9 @@ bool ParseTemplate(const std::string& text, const std::string& file, DialogTempl
                    TemplateError& error);
 
 // The compiled-in templates: the program registers the embedded sources once
-// at start-up; FindTemplate parses a template on first use and keeps it.
-void RegisterTemplateSource(const std::string& name, const std::string& file, const char* text);
+// at start-up (the registry keeps its own copy of each text); FindTemplate
+// parses a template on first use and keeps it.
+void RegisterTemplateSource(const std::string& name, const std::string& file, const std::string& text);
 const DialogTemplate* FindTemplate(const std::string& name);
 std::vector<std::string> TemplateNames();
 

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   code << "};\n}  // namespace\n\n"
        << "void RegisterDialogs() {\n"
        << "  for (const Embedded& e : kEmbedded)\n"
-       << "    if (e.dialog[0]) ui::RegisterTemplateSource(e.dialog, e.file, e.text);\n}\n\n"
+       << "    if (e.dialog[0]) ui::RegisterTemplateSource(e.dialog, e.file, std::string(e.text, e.size));\n}\n\n"
        << "std::string Text(const std::string& name) {\n"
        << "  for (const Embedded& e : kEmbedded)\n"
        << "    if (name == e.name) return std::string(e.text, e.size);\n"

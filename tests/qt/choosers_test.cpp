@@ -1,5 +1,7 @@
 // The choices asked of the operator: files and folders with the given
 // filters and title, fonts within the allowed sizes, printers.
+#include "platform/qt/choosers.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QtTest/QTest>
 
-#include "platform/qt/choosers.h"
 #include "platform/ui/requests.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -24,7 +25,8 @@ TEST_F(ChoosersTest, FilterTextsKeepTheirLabelsAndMatchOnLinux) {
   };
   const Case cases[] = {
       {{"Arquivos Zip (*.zip)", {"*.zip"}}, "Arquivos Zip (*.zip) (*.zip *.ZIP)"},
-      {{"Imagens (*.jpg;*.gif)", {"*.jpg", "*.gif"}}, "Imagens (*.jpg;*.gif) (*.jpg *.JPG *.gif *.GIF)"},
+      {{"Imagens (*.jpg;*.gif)", {"*.jpg", "*.gif"}},
+       "Imagens (*.jpg;*.gif) (*.jpg *.JPG *.gif *.GIF)"},
       {{"Todos os arquivos (*.*)", {"*.*"}}, "Todos os arquivos (*.*) (*)"},
   };
   for (const Case& c : cases) EXPECT_EQ(qt::FilterText(c.filter).toStdString(), c.text);
@@ -50,7 +52,8 @@ TEST_F(ChoosersTest, FileAndFolderChoicesShowTheirTitleFiltersAndFolder) {
   };
   Seen file, dir;
   std::shared_ptr<bool> done = Play({see(file)});
-  ui::PathRequest zip{nullptr, "Restaurar cópia", folder, {{"Arquivos Zip (*.zip)", {"*.zip"}}}, false, false};
+  ui::PathRequest zip{
+      nullptr, "Restaurar cópia", folder, {{"Arquivos Zip (*.zip)", {"*.zip"}}}, false, false};
   EXPECT_FALSE(ui::ChoosePath(zip).has_value());
   WaitUntil(done);
   EXPECT_EQ(file.title, "Restaurar cópia");

@@ -14,29 +14,42 @@ namespace {
 
 const char* WidgetClass(const ui::Control& c) {
   switch (c.kind) {
-    case ui::ControlKind::Edit: return c.HasFlag(ui::kMultiLine) ? "QPlainTextEdit" : "QLineEdit";
-    case ui::ControlKind::Static: return "QLabel";
-    case ui::ControlKind::Button: return "QPushButton";
-    case ui::ControlKind::Check: return "QCheckBox";
-    case ui::ControlKind::Radio: return "QRadioButton";
-    case ui::ControlKind::Combo: return "QComboBox";
-    case ui::ControlKind::List: return "QListWidget";
-    case ui::ControlKind::Group: return "QGroupBox";
-    case ui::ControlKind::Picture: return "QLabel";
-    case ui::ControlKind::UpDown: return "QWidget";
+    case ui::ControlKind::Edit:
+      return c.HasFlag(ui::kMultiLine) ? "QPlainTextEdit" : "QLineEdit";
+    case ui::ControlKind::Static:
+      return "QLabel";
+    case ui::ControlKind::Button:
+      return "QPushButton";
+    case ui::ControlKind::Check:
+      return "QCheckBox";
+    case ui::ControlKind::Radio:
+      return "QRadioButton";
+    case ui::ControlKind::Combo:
+      return "QComboBox";
+    case ui::ControlKind::List:
+      return "QListWidget";
+    case ui::ControlKind::Group:
+      return "QGroupBox";
+    case ui::ControlKind::Picture:
+      return "QLabel";
+    case ui::ControlKind::UpDown:
+      return "QWidget";
   }
   return "QWidget";
 }
 
 // An up-down may sit on the edge of its buddy, the edit just before it.
 bool IsBuddyPair(const std::vector<ui::Control>& all, size_t a, size_t b) {
-  return b == a + 1 && all[b].kind == ui::ControlKind::UpDown && all[a].kind == ui::ControlKind::Edit;
+  return b == a + 1 && all[b].kind == ui::ControlKind::UpDown &&
+         all[a].kind == ui::ControlKind::Edit;
 }
 
 std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
   std::vector<std::string> faults;
   const std::vector<ui::Control>& all = d.Controls();
-  auto name = [&](size_t i) { return "control " + std::to_string(all[i].id) + " (#" + std::to_string(i) + ")"; };
+  auto name = [&](size_t i) {
+    return "control " + std::to_string(all[i].id) + " (#" + std::to_string(i) + ")";
+  };
   for (size_t i = 0; i < all.size(); ++i) {
     QWidget* widget = w.WidgetAt(static_cast<int>(i));
     if (!widget || widget->parentWidget() != &w || !widget->inherits(WidgetClass(all[i]))) {
@@ -51,7 +64,8 @@ std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
   for (size_t a = 0; a < all.size(); ++a)
     for (size_t b = a + 1; b < all.size(); ++b) {
       if (all[a].kind == ui::ControlKind::Group || all[b].kind == ui::ControlKind::Group) continue;
-      if (all[a].HasFlag(ui::kHidden) || all[b].HasFlag(ui::kHidden) || IsBuddyPair(all, a, b)) continue;
+      if (all[a].HasFlag(ui::kHidden) || all[b].HasFlag(ui::kHidden) || IsBuddyPair(all, a, b))
+        continue;
       QWidget* wa = w.WidgetAt(static_cast<int>(a));
       QWidget* wb = w.WidgetAt(static_cast<int>(b));
       if (wa && wb && wa->geometry().intersects(wb->geometry()))

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -33,6 +34,7 @@ EDIT 107 "" 170 82 20 12 NUMBER
 UPDOWN 307 "" 190 82 10 12 BUDDY
 EDIT 108 "" 170 100 40 12 DISABLED
 EDIT 109 "" 170 114 40 12 HIDDEN
+EDIT 110 "" 7 125 110 12 MULTILINE LIMIT=5
 DEFPUSHBUTTON 1 "&Gravar" 130 140 50 14
 PUSHBUTTON 2 "&Fechar" 185 140 50 14
 END
@@ -40,14 +42,22 @@ END
 
 const char* NotifyName(ui::Notify n) {
   switch (n) {
-    case ui::Notify::Clicked: return "Clicked";
-    case ui::Notify::DoubleClicked: return "DoubleClicked";
-    case ui::Notify::SelChange: return "SelChange";
-    case ui::Notify::Changed: return "Changed";
-    case ui::Notify::SetFocus: return "SetFocus";
-    case ui::Notify::LostFocus: return "LostFocus";
-    case ui::Notify::Scrolled: return "Scrolled";
-    default: return "None";
+    case ui::Notify::Clicked:
+      return "Clicked";
+    case ui::Notify::DoubleClicked:
+      return "DoubleClicked";
+    case ui::Notify::SelChange:
+      return "SelChange";
+    case ui::Notify::Changed:
+      return "Changed";
+    case ui::Notify::SetFocus:
+      return "SetFocus";
+    case ui::Notify::LostFocus:
+      return "LostFocus";
+    case ui::Notify::Scrolled:
+      return "Scrolled";
+    default:
+      return "None";
   }
 }
 
@@ -67,8 +77,8 @@ class DialogMirrorTest : public QtTest {
       if (ui::Dialog* d = ui::TopDialog()) d->End(-1);
     }));
     std::shared_ptr<bool> done = Play(std::move(steps));
-    intptr_t result =
-        ui::DialogBox("TQMIRROR", nullptr, [this](ui::Dialog& d, const ui::Event& e) { return Proc(d, e); });
+    intptr_t result = ui::DialogBox(
+        "TQMIRROR", nullptr, [this](ui::Dialog& d, const ui::Event& e) { return Proc(d, e); });
     WaitUntil(done);
     return result;
   }
@@ -92,10 +102,12 @@ class DialogMirrorTest : public QtTest {
     if (e.notify != ui::Notify::SetFocus)
       events_.push_back(std::to_string(e.id) + ":" + NotifyName(e.notify) +
                         (e.notify == ui::Notify::Changed ? "=" + ui::GetText(d, e.id) : ""));
-    if (e.id == 100 && e.notify == ui::Notify::LostFocus) ui::SetText(d, 100, ui::Utf8Upper(ui::GetText(d, 100)));
+    if (e.id == 100 && e.notify == ui::Notify::LostFocus)
+      ui::SetText(d, 100, ui::Utf8Upper(ui::GetText(d, 100)));
     if (e.id == 103 && e.notify == ui::Notify::LostFocus) ui::ChooseByTyping(d, 103, 0);
     if (e.id == 104 && e.notify == ui::Notify::Clicked) ui::Enable(d, 108, ui::IsChecked(d, 104));
-    if ((e.id == ui::kIdOk || e.id == ui::kIdCancel) && e.notify == ui::Notify::Clicked) d.End(e.id);
+    if ((e.id == ui::kIdOk || e.id == ui::kIdCancel) && e.notify == ui::Notify::Clicked)
+      d.End(e.id);
     return true;
   }
 
@@ -130,6 +142,27 @@ TEST_F(DialogMirrorTest, TypingUpdatesTheModelAndLeavingNormalises) {
   EXPECT_TRUE(focusMoved);
 }
 
+// A multi-line edit keeps "\r\n" in the model, and its text limit counts
+// both characters; Enter there starts a line instead of pressing OK.
+TEST_F(DialogMirrorTest, MultiLineEditKeepsWindowsLineEndsWithinItsLimit) {
+  std::string model, shown;
+  intptr_t result = Run({
+      [] {
+        ControlWidget(110)->setFocus();
+        QTest::keyClicks(ControlWidget(110), "ab");
+        Press(Qt::Key_Return);
+        QTest::keyClicks(ControlWidget(110), "cd");
+      },
+      [&] {
+        model = ui::GetText(*ui::TopDialog(), 110);
+        shown = qobject_cast<QPlainTextEdit*>(ControlWidget(110))->toPlainText().toStdString();
+      },
+  });
+  EXPECT_EQ(result, -1) << "Enter did not end the dialog";
+  EXPECT_EQ(model, "ab\r\nc");
+  EXPECT_EQ(shown, "ab\nc");
+}
+
 TEST_F(DialogMirrorTest, ChecksRadiosListsAndUpDownWriteTheModel) {
   bool radio105, radio106, check104, enabled108, hidden109, buddy;
   std::vector<char> chosen;
@@ -144,7 +177,8 @@ TEST_F(DialogMirrorTest, ChecksRadiosListsAndUpDownWriteTheModel) {
         QPoint second = list->visualItemRect(list->item(1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(2)).center());
         QToolButton* up = ControlWidget(307)->findChildren<QToolButton*>().at(0);
@@ -153,8 +187,10 @@ TEST_F(DialogMirrorTest, ChecksRadiosListsAndUpDownWriteTheModel) {
       },
       [&] {
         ui::Dialog& d = *ui::TopDialog();
-        radio105 = qobject_cast<QRadioButton*>(ControlWidget(105))->isChecked() || ui::IsChecked(d, 105);
-        radio106 = qobject_cast<QRadioButton*>(ControlWidget(106))->isChecked() && ui::IsChecked(d, 106);
+        radio105 =
+            qobject_cast<QRadioButton*>(ControlWidget(105))->isChecked() || ui::IsChecked(d, 105);
+        radio106 =
+            qobject_cast<QRadioButton*>(ControlWidget(106))->isChecked() && ui::IsChecked(d, 106);
         check104 = ui::IsChecked(d, 104);
         enabled108 = ControlWidget(108)->isEnabled();
         chosen = d.Find(400)->chosen;

@@ -1,5 +1,7 @@
 // The main window built from its model: menu, toolbar, accelerators, the
 // client area painted by the model, and the end of the main loop.
+#include "platform/ui/main_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -7,13 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 #include <QToolBar>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <set>
 
 #include "platform/qt/toolbar_images.h"
-#include "platform/ui/main_window.h"
 #include "resources/resources.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -21,11 +22,29 @@ namespace tv::test {
 namespace {
 
 const std::vector<ui::ToolbarEntry> kToolbar = {
-    {101, 3, "Novo empregador"}, {102, 1, "Abrir empregador"}, {104, 2, "Selecionar empregador"}, {},
-    {201, 4, "Novo trabalhador"}, {202, 1, "Abrir trabalhador"}, {240, 5, "Dependentes"}, {},
-    {300, 6, "Recibo de salário"}, {303, 7, "Novas férias"}, {304, 8, "Nova rescisão"}, {},
-    {416, 10, "eSocial"}, {410, 9, "SEFIP"}, {400, 11, "GPS"}, {402, 12, "IRRF"}, {401, 12, "PIS"},
-    {420, 14, "Folha de pagamento"}, {}, {804, 16, "Cópia de segurança"}, {}, {901, 17, "Ajuda"}, {},
+    {101, 3, "Novo empregador"},
+    {102, 1, "Abrir empregador"},
+    {104, 2, "Selecionar empregador"},
+    {},
+    {201, 4, "Novo trabalhador"},
+    {202, 1, "Abrir trabalhador"},
+    {240, 5, "Dependentes"},
+    {},
+    {300, 6, "Recibo de salário"},
+    {303, 7, "Novas férias"},
+    {304, 8, "Nova rescisão"},
+    {},
+    {416, 10, "eSocial"},
+    {410, 9, "SEFIP"},
+    {400, 11, "GPS"},
+    {402, 12, "IRRF"},
+    {401, 12, "PIS"},
+    {420, 14, "Folha de pagamento"},
+    {},
+    {804, 16, "Cópia de segurança"},
+    {},
+    {901, 17, "Ajuda"},
+    {},
     {999, 18, "Sair"},
 };
 
@@ -47,7 +66,8 @@ class MainWindowTest : public QtTest {
     QtTest::SetUp();
     std::string error;
     ASSERT_TRUE(ui::ParseMenu(resources::Text("MENU1.mnu"), model_.menu, error)) << error;
-    ASSERT_TRUE(ui::ParseAccelerators(resources::Text("ACC1.acc"), model_.accelerators, error)) << error;
+    ASSERT_TRUE(ui::ParseAccelerators(resources::Text("ACC1.acc"), model_.accelerators, error))
+        << error;
     model_.toolbar = kToolbar;
     model_.SetTitle("Tirvano 6.89");
     model_.onCommand = [this](int command) {
@@ -73,8 +93,10 @@ class MainWindowTest : public QtTest {
 
   static void CollectMenu(const QList<QAction*>& actions, std::vector<int>& commands) {
     for (QAction* a : actions) {
-      if (a->menu()) CollectMenu(a->menu()->actions(), commands);
-      else if (!a->isSeparator()) commands.push_back(a->data().toInt());
+      if (a->menu())
+        CollectMenu(a->menu()->actions(), commands);
+      else if (!a->isSeparator())
+        commands.push_back(a->data().toInt());
     }
   }
 
@@ -119,7 +141,8 @@ TEST_F(MainWindowTest, ToolbarHasTheEntriesInOrderWithDistinctImages) {
   for (int i = 0; i < qt::kToolbarImageCount; ++i) {
     QImage image = qt::ToolbarImage(i);
     EXPECT_EQ(image.size(), QSize(16, 16));
-    images.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    images.insert(
+        QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
   }
   EXPECT_EQ(images.size(), 19u);
   // A toolbar button runs its command.
@@ -144,15 +167,16 @@ TEST_F(MainWindowTest, AcceleratorsRunTheirCommands) {
       {Qt::Key_F7, Qt::NoModifier, 300},      {Qt::Key_F8, Qt::NoModifier, 303},
       {Qt::Key_F8, Qt::ControlModifier, 393}, {Qt::Key_F9, Qt::NoModifier, 304},
       {Qt::Key_F9, Qt::ControlModifier, 394}, {Qt::Key_G, Qt::ControlModifier, 400},
-      {Qt::Key_P, Qt::ControlModifier, 401}, {Qt::Key_I, Qt::ControlModifier, 402},
-      {Qt::Key_S, Qt::ControlModifier, 410}, {Qt::Key_C, Qt::ControlModifier, 411},
+      {Qt::Key_P, Qt::ControlModifier, 401},  {Qt::Key_I, Qt::ControlModifier, 402},
+      {Qt::Key_S, Qt::ControlModifier, 410},  {Qt::Key_C, Qt::ControlModifier, 411},
       {Qt::Key_E, Qt::ControlModifier, 416},
   };
   ASSERT_EQ(std::size(keys), model_.accelerators.size());
   for (const Key& k : keys) {
     commands_.clear();
     QTest::keyClick(frame, k.key, k.mods);
-    EXPECT_EQ(commands_, std::vector<int>{k.command}) << QKeySequence(k.key | k.mods).toString().toStdString();
+    EXPECT_EQ(commands_, std::vector<int>{k.command})
+        << QKeySequence(k.key | k.mods).toString().toStdString();
   }
 }
 
@@ -171,9 +195,9 @@ TEST_F(MainWindowTest, StatusAreaPictureShowsTheWarningLinesInTheirColours) {
   Play({
       Step([this] { return IsShownMaximised(Frame()); },
            [&] {
-        saved = Backend().SavePicture(model_, path);
-        clientTop = Frame()->centralWidget()->geometry().top();
-      }),
+             saved = Backend().SavePicture(model_, path);
+             clientTop = Frame()->centralWidget()->geometry().top();
+           }),
       [&] {
         auto* toolbar = Frame()->findChild<QToolBar*>("2000");
         QTest::mouseClick(toolbar->widgetForAction(toolbar->actions().last()), Qt::LeftButton);
@@ -193,10 +217,17 @@ TEST_F(MainWindowTest, StatusAreaPictureShowsTheWarningLinesInTheirColours) {
     for (int x = 0; x < picture.width(); ++x) {
       Ink* ink = nullptr;
       switch (InkOf(picture.pixel(x, y))) {
-        case 't': ink = &teal; break;
-        case 'g': ink = &green; break;
-        case 'r': ink = &red; break;
-        default: continue;
+        case 't':
+          ink = &teal;
+          break;
+        case 'g':
+          ink = &green;
+          break;
+        case 'r':
+          ink = &red;
+          break;
+        default:
+          continue;
       }
       if (ink->first < 0) ink->first = y;
       ink->last = y;

@@ -1,6 +1,8 @@
 // The message pump of long loops in real windows: paints go on while keys
 // typed during a non-interruptible loop are lost; an interruptible loop
 // lets input through and stops at Esc with "Interrompido.".
+#include "platform/ui/message_pump.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -10,7 +12,6 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/main_window.h"
-#include "platform/ui/message_pump.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace tv::test {
@@ -29,17 +30,14 @@ class MessagePumpTest : public QtTest {
     AddTemplate(kTemplate);
     main_.onPaint = [this](ui::Canvas&) { ++paints_; };
     ui::SetMainWindow(&main_);
+    Backend().ShowMainWindow(main_);
   }
-  void TearDown() override {
-    Backend().SetCursor(ui::Cursor::Arrow);
-    QtTest::TearDown();
-  }
-
   // A key typed by the operator: queued, not yet delivered.
   static void Type(int key, const QString& text) {
     QWidget* target = Focused();
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
   }
 
   // Opens the dialog and plays the steps in it, each after the loop of the
@@ -47,7 +45,10 @@ class MessagePumpTest : public QtTest {
   void InDialog(std::vector<Step> steps) {
     steps.push_back(Step([] { Press(Qt::Key_Escape); }));
     for (Step& s : steps)
-      if (!s.ready) s.ready = [this] { return !pumping_ && TopModal() && TopModal()->windowTitle() == "Gerar"; };
+      if (!s.ready)
+        s.ready = [this] {
+          return !pumping_ && TopModal() && TopModal()->windowTitle() == "Gerar";
+        };
     std::shared_ptr<bool> done = Play(std::move(steps));
     ui::DialogBox("TQPUMP", nullptr, [](ui::Dialog& d, const ui::Event& e) {
       if (e.id == ui::kIdCancel && e.notify == ui::Notify::Clicked) d.End(ui::kIdCancel);
@@ -70,7 +71,7 @@ class MessagePumpTest : public QtTest {
 };
 
 TEST_F(MessagePumpTest, NonInterruptibleLoopPaintsAndLosesKeys) {
-  bool interrupted = true, waitCursor = false;
+  bool interrupted = true, waitCursor = false, arrowAgain = false;
   int paintsBefore = 0;
   std::string text = "?";
   InDialog({
@@ -80,14 +81,19 @@ TEST_F(MessagePumpTest, NonInterruptibleLoopPaintsAndLosesKeys) {
         Type(Qt::Key_A, "a");
         Type(Qt::Key_Escape, "");
         interrupted = PeekMessage2(false);
-        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        Backend().SetCursor(ui::Cursor::Arrow);
+        waitCursor = QApplication::overrideCursor() &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
       },
-      [&] { text = ui::GetText(*ui::TopDialog(), 100); },
+      [&] {
+        text = ui::GetText(*ui::TopDialog(), 100);
+        arrowAgain =
+            !QApplication::overrideCursor() && Backend().CurrentCursor() == ui::Cursor::Arrow;
+      },
   });
   EXPECT_FALSE(interrupted);
   EXPECT_GT(paints_, paintsBefore) << "the main window was painted during the loop";
   EXPECT_TRUE(waitCursor);
+  EXPECT_TRUE(arrowAgain) << "the arrow is back once the loop is over";
   EXPECT_EQ(text, "") << "the key typed during the loop is lost";
 }
 

@@ -122,12 +122,21 @@ TEST_F(ModalTest, MessageBoxesShowTheirIconButtonsAndDefault) {
   };
   const Case cases[] = {
       {ui::kMbOk | ui::kIconError, QMessageBox::Critical, {"OK"}, "OK", ui::kAnswerOk},
-      {ui::kMbOkCancel | ui::kIconWarning | ui::kDefButton2, QMessageBox::Warning, {"OK", "Cancelar"},
-       "Cancelar", ui::kAnswerCancel},
-      {ui::kMbYesNoCancel | ui::kIconQuestion | ui::kDefButton3, QMessageBox::Question,
-       {"Sim", "Não", "Cancelar"}, "Cancelar", ui::kAnswerCancel},
+      {ui::kMbOkCancel | ui::kIconWarning | ui::kDefButton2,
+       QMessageBox::Warning,
+       {"OK", "Cancelar"},
+       "Cancelar",
+       ui::kAnswerCancel},
+      {ui::kMbYesNoCancel | ui::kIconQuestion | ui::kDefButton3,
+       QMessageBox::Question,
+       {"Sim", "Não", "Cancelar"},
+       "Cancelar",
+       ui::kAnswerCancel},
       {ui::kMbYesNo | ui::kIconInformation, QMessageBox::Information, {"Sim", "Não"}, "Sim", 0},
-      {ui::kMbRetryCancel | ui::kIconError, QMessageBox::Critical, {"Repetir", "Cancelar"}, "Repetir",
+      {ui::kMbRetryCancel | ui::kIconError,
+       QMessageBox::Critical,
+       {"Repetir", "Cancelar"},
+       "Repetir",
        ui::kAnswerCancel},
   };
   for (const Case& c : cases) {
@@ -158,15 +167,17 @@ TEST_F(ModalTest, DialogsArePlacedOverTheClientAreaOrCentred) {
   ui::MainWindow main;
   main.menu = {ui::MenuItem{"&Sair", 999, {}}};
   ui::SetMainWindow(&main);
+  Backend().ShowMainWindow(main);
   QPoint clientArea, atZero, atOne, screenCentre;
   std::shared_ptr<bool> done = Play({
       InWindow("Interno",
                [&] {
-        atZero = TopModal()->frameGeometry().topLeft();
-        auto* frame = qobject_cast<QMainWindow*>(TopModal()->parentWidget());
-        clientArea = frame->mapToGlobal(QPoint(0, frame->menuBar()->geometry().bottom() + 1));
-        ui::PlaceDialog(*ui::TopDialog(), 1);
-      }),
+                 atZero = TopModal()->frameGeometry().topLeft();
+                 auto* frame = qobject_cast<QMainWindow*>(TopModal()->parentWidget());
+                 clientArea =
+                     frame->mapToGlobal(QPoint(0, frame->menuBar()->geometry().bottom() + 1));
+                 ui::PlaceDialog(*ui::TopDialog(), 1);
+               }),
       [&] {
         atOne = TopModal()->frameGeometry().center();
         screenCentre = TopModal()->screen()->availableGeometry().center();

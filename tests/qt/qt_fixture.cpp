@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <cstdlib>
+#include <QMainWindow>
+#include <QPointer>
 #include <QtTest/QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ui/backend.h"
@@ -28,6 +30,12 @@ void QtTest::SetUp() {
 
 void QtTest::TearDown() {
   dialogs_.clear();
+  // A main window outlives its model only until here: the next test builds
+  // its own.
+  std::vector<QPointer<QMainWindow>> mainWindows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* main = qobject_cast<QMainWindow*>(w)) mainWindows.emplace_back(main);
+  for (QPointer<QMainWindow>& main : mainWindows) delete main.data();
   ui::SetMainWindow(nullptr);
   ui::SetBackend(nullptr);
   std::error_code ec;
@@ -38,8 +46,10 @@ void QtTest::AddTemplate(const std::string& text) {
   ui::DialogTemplate tpl;
   ui::TemplateError err;
   ASSERT_TRUE(ui::ParseTemplate(text, "test.dlg", tpl, err)) << err.Describe();
-  sources_.push_back(std::make_unique<std::string>(text));
-  ui::RegisterTemplateSource(tpl.name, "test.dlg", sources_.back()->c_str());
+  // The registry keeps the text for the rest of the process.
+  static std::vector<std::unique_ptr<std::string>> sources;
+  sources.push_back(std::make_unique<std::string>(text));
+  ui::RegisterTemplateSource(tpl.name, "test.dlg", sources.back()->c_str());
 }
 
 ui::Dialog& QtTest::MakeDialog(const std::string& templateText, ui::DialogProc proc) {
@@ -76,13 +86,17 @@ std::shared_ptr<bool> QtTest::Play(std::vector<Step> steps, int gapMs) {
 }
 
 Step QtTest::InWindow(const QString& title, std::function<void()> act) {
-  return Step([title] { return TopModal() && TopModal()->isVisible() && TopModal()->windowTitle() == title; },
-              std::move(act));
+  return Step(
+      [title] {
+        return TopModal() && TopModal()->isVisible() && TopModal()->windowTitle() == title;
+      },
+      std::move(act));
 }
 
 void QtTest::WaitUntil(const std::shared_ptr<bool>& done) {
   QDeadlineTimer deadline(10000);
-  while (!*done && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!*done && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_TRUE(*done) << "the steps did not finish";
 }
 
@@ -102,7 +116,8 @@ void QtTest::Press(int key, Qt::KeyboardModifiers mods) {
 
 QWidget* QtTest::ControlWidget(int id) {
   QWidget* modal = TopModal();
-  return modal ? modal->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly) : nullptr;
+  return modal ? modal->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 }  // namespace tv::test

@@ -63,7 +63,6 @@ class QtTest : public ::testing::Test {
 
  private:
   std::string folder_;
-  std::vector<std::unique_ptr<std::string>> sources_;
   std::vector<std::unique_ptr<ui::DialogTemplate>> templates_;
   std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
 };

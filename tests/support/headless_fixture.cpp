@@ -34,8 +34,7 @@ void HeadlessTest::AddTemplate(const std::string& text) {
   ui::DialogTemplate tpl;
   ui::TemplateError err;
   ASSERT_TRUE(ui::ParseTemplate(text, "test.dlg", tpl, err)) << err.Describe();
-  sources_.push_back(std::make_unique<std::string>(text));
-  ui::RegisterTemplateSource(tpl.name, "test.dlg", sources_.back()->c_str());
+  ui::RegisterTemplateSource(tpl.name, "test.dlg", text);
 }
 
 ui::Dialog& HeadlessTest::MakeDialog(const std::string& templateText, ui::DialogProc proc) {

@@ -37,7 +37,6 @@ class HeadlessTest : public ::testing::Test {
   std::string folder_, previousFolder_;
   std::vector<std::unique_ptr<ui::DialogTemplate>> templates_;
   std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
-  std::vector<std::unique_ptr<std::string>> sources_;
 };
 
 }  // namespace tv::test

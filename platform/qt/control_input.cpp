@@ -1,0 +1,159 @@
+#include "platform/qt/control_input.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/up_down_widget.h"
+#include "platform/ui/controls.h"
+
+namespace tv::qt {
+namespace {
+
+using ui::Dialog;
+using ui::Notify;
+
+int IdAt(Dialog& d, int index) { return d.Controls()[index].id; }
+
+void ConnectEdit(DialogWindow& win, int index, QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    QObject::connect(e, &QLineEdit::textEdited, &win, [&win, index](const QString& text) {
+      win.FromWidget(
+          index, [&](Dialog& d) { ui::SetText(d, IdAt(d, index), FromQ(text)); }, Notify::Changed);
+    });
+    return;
+  }
+  auto* m = qobject_cast<QPlainTextEdit*>(w);
+  if (!m) return;
+  QObject::connect(m, &QPlainTextEdit::textChanged, &win, [&win, index, m] {
+    win.FromWidget(
+        index,
+        [&](Dialog& d) {
+          ui::Control& c = d.Controls()[index];
+          QString text = m->toPlainText();
+          // The limit counts the model's "\r\n" as two characters.
+          auto length = [&] {
+            return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
+          };
+          if (c.limit > 0 && length() > c.limit) {
+            while (!text.isEmpty() && length() > c.limit) text.chop(1);
+            QSignalBlocker block(m);
+            m->setPlainText(text);
+            m->moveCursor(QTextCursor::End);
+          }
+          ui::SetText(d, c.id, EditTextToModel(text));
+        },
+        Notify::Changed);
+  });
+}
+
+void ConnectCombo(DialogWindow& win, int index, QComboBox* combo) {
+  QObject::connect(combo, &QComboBox::activated, &win, [&win, index](int item) {
+    win.FromWidget(
+        index, [&](Dialog& d) { ui::SetCurrentItem(d, IdAt(d, index), item); }, Notify::SelChange);
+  });
+  if (!combo->isEditable()) return;
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &win,
+                   [&win, index](const QString& text) {
+                     win.FromWidget(
+                         index, [&](Dialog& d) { ui::SetText(d, IdAt(d, index), FromQ(text)); },
+                         Notify::Changed);
+                   });
+}
+
+void ConnectList(DialogWindow& win, int index, QListWidget* list) {
+  if (list->selectionMode() == QAbstractItemView::SingleSelection) {
+    QObject::connect(list, &QListWidget::currentRowChanged, &win, [&win, index](int row) {
+      win.FromWidget(
+          index, [&](Dialog& d) { ui::SetCurrentItem(d, IdAt(d, index), row); }, Notify::SelChange);
+    });
+  } else {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &win, [&win, index, list] {
+      win.FromWidget(
+          index,
+          [&](Dialog& d) {
+            ui::Control& c = d.Controls()[index];
+            c.chosen.assign(c.items.size(), 0);
+            for (int i = 0; i < list->count() && i < static_cast<int>(c.chosen.size()); ++i)
+              c.chosen[i] = list->item(i)->isSelected() ? 1 : 0;
+            c.current = list->currentRow();
+            d.Touch(c);
+          },
+          Notify::SelChange);
+    });
+  }
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &win,
+                   [&win, index, list](QListWidgetItem* item) {
+                     int row = list->row(item);
+                     win.FromWidget(
+                         index,
+                         [&](Dialog& d) {
+                           ui::Control& c = d.Controls()[index];
+                           if (c.current != row) {
+                             c.current = row;
+                             d.Touch(c);
+                           }
+                         },
+                         Notify::DoubleClicked);
+                   });
+}
+
+// The up-down steps its position from the number in its buddy (the edit
+// before it) and writes the new position back there.
+void ConnectUpDown(DialogWindow& win, int index, UpDownWidget* upDown) {
+  upDown->onStep = [&win, index](int delta) {
+    int buddyId = 0;
+    win.UpdateModel([&](Dialog& d) {
+      ui::Control& c = d.Controls()[index];
+      ui::Control* buddy = index > 0 ? &d.Controls()[index - 1] : nullptr;
+      int pos = c.position;
+      if (buddy && buddy->kind == ui::ControlKind::Edit) {
+        bool ok = false;
+        int typed = ToQ(buddy->text).trimmed().toInt(&ok);
+        if (ok) pos = typed;
+        buddyId = buddy->id;
+      }
+      ui::SetPosition(d, c.id, pos + (c.rangeMin <= c.rangeMax ? delta : -delta));
+      if (buddyId) ui::SetText(d, buddyId, std::to_string(d.Controls()[index].position));
+    });
+    if (buddyId) win.Deliver({ui::Message::Command, buddyId, Notify::Changed});
+    win.FromWidget(index, nullptr, Notify::Scrolled);
+  };
+}
+
+}  // namespace
+
+void ConnectControl(DialogWindow& win, int index, QWidget* w) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return ConnectCombo(win, index, combo);
+  if (auto* list = qobject_cast<QListWidget*>(w)) return ConnectList(win, index, list);
+  if (auto* upDown = dynamic_cast<UpDownWidget*>(w)) return ConnectUpDown(win, index, upDown);
+  if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    QObject::connect(check, &QCheckBox::clicked, &win, [&win, index](bool checked) {
+      win.FromWidget(
+          index, [&](Dialog& d) { ui::SetChecked(d, IdAt(d, index), checked); }, Notify::Clicked);
+    });
+    return;
+  }
+  if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+    QObject::connect(radio, &QRadioButton::clicked, &win, [&win, index] {
+      win.FromWidget(
+          index, [&](Dialog& d) { ui::SetChecked(d, IdAt(d, index), true); }, Notify::Clicked);
+    });
+    return;
+  }
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    QObject::connect(button, &QPushButton::clicked, &win,
+                     [&win, index] { win.FromWidget(index, nullptr, Notify::Clicked); });
+    return;
+  }
+  ConnectEdit(win, index, w);
+}
+
+}  // namespace tv::qt
