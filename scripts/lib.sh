@@ -9,7 +9,7 @@ TV_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libxml2-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig xdg-utils
 )
 
 tv_install_packages() {

@@ -31,12 +31,14 @@ class ListDialog {
       return true;
     }
     if (e.message != ui::Message::Command) return false;
+    if (e.id == kList && e.notify == ui::Notify::DoubleClicked) {
+      Act(d, s_.dialogMode);
+      return true;
+    }
+    if (e.notify != ui::Notify::Clicked) return false;
     switch (e.id) {
-      case kList:
-        if (e.notify == ui::Notify::DoubleClicked) Act(d, s_.dialogMode);
-        return true;
       case kMain:
-        if (e.notify == ui::Notify::Clicked) Act(d, s_.dialogMode);
+        Act(d, s_.dialogMode);
         return true;
       case kView:
         Act(d, kModeOpen);

@@ -105,8 +105,8 @@ void ConnectList(DialogWindow& win, int index, QListWidget* list) {
                    });
 }
 
-// The up-down steps its position from the number in its buddy (the edit
-// before it) and writes the new position back there.
+// The up-down steps its position; one with the BUDDY style reads the number
+// in its buddy (the edit before it) and writes the new position back there.
 void ConnectUpDown(DialogWindow& win, int index, UpDownWidget* upDown) {
   upDown->onStep = [&win, index](int delta) {
     int buddyId = 0;
@@ -114,7 +114,7 @@ void ConnectUpDown(DialogWindow& win, int index, UpDownWidget* upDown) {
       ui::Control& c = d.Controls()[index];
       ui::Control* buddy = index > 0 ? &d.Controls()[index - 1] : nullptr;
       int pos = c.position;
-      if (buddy && buddy->kind == ui::ControlKind::Edit) {
+      if (c.HasFlag(ui::kAutoBuddy) && buddy && buddy->kind == ui::ControlKind::Edit) {
         bool ok = false;
         int typed = ToQ(buddy->text).trimmed().toInt(&ok);
         if (ok) pos = typed;

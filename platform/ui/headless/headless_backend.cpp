@@ -36,6 +36,11 @@ const char* KindName(ControlKind k) {
   return "?";
 }
 
+// Texts in a script write a line break as \n, as the output does.
+bool SameText(const std::string& actual, const std::string& wanted) {
+  return actual == wanted || Escaped(actual) == wanted;
+}
+
 bool TakesFocus(const Control& c) {
   return c.enabled && c.visible && c.kind != ControlKind::Static && c.kind != ControlKind::Group &&
          c.kind != ControlKind::Picture && c.kind != ControlKind::UpDown;
@@ -166,7 +171,7 @@ void HeadlessBackend::Execute(const ScriptAction& a, MainWindow* main) {
     picks_.push_back(a.args[0]);
   } else if (v == "expect") {
     if (boxes_.empty()) Fail(a, "no message box was shown; expected \"" + Escaped(a.args[0]) + "\"");
-    else if (boxes_.back().text != a.args[0])
+    else if (!SameText(boxes_.back().text, a.args[0]))
       Fail(a, "expected \"" + Escaped(a.args[0]) + "\", last message was \"" +
                   Escaped(boxes_.back().text) + "\"");
   } else if (v == "expect-file") {
@@ -250,7 +255,7 @@ void HeadlessBackend::ExecuteInDialog(const ScriptAction& a, Dialog& d) {
   } else if (v == "expect-control") {
     if (Control* c = NeedControl(a, d)) {
       std::string text = c->kind == ControlKind::List ? ItemText(d, c->id, c->current) : c->text;
-      if (text != a.args[1])
+      if (!SameText(text, a.args[1]))
         Fail(a, "control " + a.args[0] + " holds \"" + Escaped(text) + "\", expected \"" +
                     Escaped(a.args[1]) + "\"");
     }
