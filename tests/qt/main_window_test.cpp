@@ -16,37 +16,12 @@
 
 #include "platform/qt/toolbar_images.h"
 #include "resources/resources.h"
+#include "shell/status_area.h"
+#include "shell/toolbar.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace tv::test {
 namespace {
-
-const std::vector<ui::ToolbarEntry> kToolbar = {
-    {101, 3, "Novo empregador"},
-    {102, 1, "Abrir empregador"},
-    {104, 2, "Selecionar empregador"},
-    {},
-    {201, 4, "Novo trabalhador"},
-    {202, 1, "Abrir trabalhador"},
-    {240, 5, "Dependentes"},
-    {},
-    {300, 6, "Recibo de salário"},
-    {303, 7, "Novas férias"},
-    {304, 8, "Nova rescisão"},
-    {},
-    {416, 10, "eSocial"},
-    {410, 9, "SEFIP"},
-    {400, 11, "GPS"},
-    {402, 12, "IRRF"},
-    {401, 12, "PIS"},
-    {420, 14, "Folha de pagamento"},
-    {},
-    {804, 16, "Cópia de segurança"},
-    {},
-    {901, 17, "Ajuda"},
-    {},
-    {999, 18, "Sair"},
-};
 
 // Text is smoothed into the white background: a pixel is told by the hue of
 // its ink ('t' teal 0,200,200; 'g' green 0,200,0; 'r' red 150,0,0), from
@@ -68,7 +43,7 @@ class MainWindowTest : public QtTest {
     ASSERT_TRUE(ui::ParseMenu(resources::Text("MENU1.mnu"), model_.menu, error)) << error;
     ASSERT_TRUE(ui::ParseAccelerators(resources::Text("ACC1.acc"), model_.accelerators, error))
         << error;
-    model_.toolbar = kToolbar;
+    model_.toolbar = ToolbarEntries();
     model_.SetTitle("Tirvano 6.89");
     model_.onCommand = [this](int command) {
       commands_.push_back(command);
@@ -130,7 +105,7 @@ TEST_F(MainWindowTest, ToolbarHasTheEntriesInOrderWithDistinctImages) {
   ASSERT_EQ(actions.size(), 24);
   for (int i = 0; i < 24; ++i) {
     SCOPED_TRACE(i + 1);
-    const ui::ToolbarEntry& e = kToolbar[i];
+    const ui::ToolbarEntry& e = ToolbarEntries()[i];
     EXPECT_EQ(actions[i]->isSeparator(), e.IsSeparator());
     if (e.IsSeparator()) continue;
     EXPECT_EQ(actions[i]->data().toInt(), e.command);
@@ -183,12 +158,7 @@ TEST_F(MainWindowTest, AcceleratorsRunTheirCommands) {
 // A session in real widgets: the window shows an employer-less status area;
 // its picture is saved, then "Sair" on the toolbar ends the main loop.
 TEST_F(MainWindowTest, StatusAreaPictureShowsTheWarningLinesInTheirColours) {
-  model_.onPaint = [](ui::Canvas& c) {
-    c.SetFont("Arial", 9, 400);
-    int line = c.CharHeight() + c.ExternalLeading();
-    c.DrawText(10, 80, "ATENÇÃO - Não há empregador selecionado.", {0, 200, 200});
-    c.DrawText(10, 80 + line * 3 / 2, "Cadastre e depois selecione o empregador.", {0, 200, 0});
-  };
+  model_.onPaint = [](ui::Canvas& c) { PaintStatusArea(c, {}); };
   std::string path = TempPath("status.png");
   bool saved = false;
   int clientTop = 0;  // the picture is checked below the toolbar
