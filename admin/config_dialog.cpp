@@ -62,9 +62,6 @@ bool Proc(ui::Dialog& d, const ui::Event& e) {
       ui::CommitFocusedControl(d);
       if (SavePostingLimits(d) && SavePrinterMode(d)) d.End(1);
       return true;
-    case ui::kIdCancel:
-      d.End(0);
-      return true;
     case kDatesHelp:
       ExplainDates(d);
       return true;

@@ -56,9 +56,6 @@ bool Proc(ui::Dialog& d, const ui::Event& e) {
     case ui::kIdOk:
       if (SaveLabelGeometry(d)) d.End(1);
       return true;
-    case ui::kIdCancel:
-      d.End(0);
-      return true;
     case kFont:
       ChooseFont2(&d, kFontKindLabel);
       return true;

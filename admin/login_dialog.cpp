@@ -20,10 +20,6 @@ bool Proc(ui::Dialog& d, const ui::Event& e) {
     if (auto user = CheckLogin(d)) d.End(kLoginLevel * 1000 + user->code);
     return true;
   }
-  if (e.id == ui::kIdCancel) {
-    d.End(0);
-    return true;
-  }
   return false;
 }
 

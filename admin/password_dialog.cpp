@@ -25,10 +25,6 @@ int RunPasswordDialog(ui::Window* owner, int currentUser) {
         d.End(1);
       return true;
     }
-    if (e.id == ui::kIdCancel) {
-      d.End(0);
-      return true;
-    }
     return false;
   };
   return static_cast<int>(ui::DialogBox("BOXPASUS2", owner, proc));

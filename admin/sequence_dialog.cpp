@@ -33,10 +33,6 @@ int RunSequenceDialog(ui::Window* owner, const std::string& scope, const std::st
         d.End(1);
       return true;
     }
-    if (e.id == ui::kIdCancel) {
-      d.End(0);
-      return true;
-    }
     return false;
   };
   return static_cast<int>(ui::DialogBox("BOXBD2NUM", owner, proc));

@@ -90,10 +90,6 @@ class UserRegister {
       if (Save(d)) d.End(1);
       return true;
     }
-    if (e.id == ui::kIdCancel) {
-      d.End(0);
-      return true;
-    }
     return false;
   }
 

@@ -81,9 +81,6 @@ void RunUsersDialog(ui::Window* owner, int currentUser) {
       case kPassword:
         RunPasswordDialog(&d, currentUser);
         return true;
-      case ui::kIdCancel:
-        d.End(0);
-        return true;
     }
     return false;
   };

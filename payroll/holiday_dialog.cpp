@@ -128,9 +128,6 @@ class HolidayDialog {
       case kSave:
         Save(d);
         return true;
-      case ui::kIdCancel:
-        d.End(0);
-        return true;
     }
     return false;
   }

@@ -83,9 +83,6 @@ class LegalTableDialog {
       case ui::kIdOk:  // Enter where there is no default button
         ui::CommitFocusedControl(d);
         return true;
-      case ui::kIdCancel:
-        d.End(0);
-        return true;
     }
     return false;
   }

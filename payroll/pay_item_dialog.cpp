@@ -129,9 +129,6 @@ class PayItemDialog {
       case kSave:
         Save(d);
         return true;
-      case ui::kIdCancel:
-        d.End(0);
-        return true;
     }
     return false;
   }

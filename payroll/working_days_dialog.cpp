@@ -51,10 +51,6 @@ class WorkingDaysDialog {
       ui::CommitFocusedControl(d);
       return true;
     }
-    if (e.id == ui::kIdCancel) {
-      d.End(0);
-      return true;
-    }
     return false;
   }
 

@@ -16,7 +16,7 @@ void RunAboutDialog(ui::Window* owner) {
       ui::SetText(d, 103, "Ghostscript: " + (gs.empty() ? std::string("não encontrado") : gs));
       return true;
     }
-    if (e.message == ui::Message::Command && (e.id == ui::kIdOk || e.id == ui::kIdCancel)) {
+    if (e.message == ui::Message::Command && e.id == ui::kIdOk) {
       d.End(e.id);
       return true;
     }

@@ -58,9 +58,6 @@ class ListDialog {
       case kSelectAll:
         ui::SelectAll(d, kList);
         return true;
-      case ui::kIdCancel:
-        d.End(0);
-        return true;
     }
     return false;
   }

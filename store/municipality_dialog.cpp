@@ -83,10 +83,6 @@ class MunicipalityDialog {
       Save(d);
       return true;
     }
-    if (e.id == ui::kIdCancel) {
-      d.End(0);
-      return true;
-    }
     return false;
   }
 

@@ -68,6 +68,10 @@ bool Dialog::Send(const Event& e) {
     Command(kIdCancel);
     return true;
   }
+  if (!handled && e.message == Message::Command && e.id == kIdCancel && e.notify == Notify::Clicked) {
+    End(0);
+    return true;
+  }
   if (!ended_ && HasBackend()) CurrentBackend().DialogChanged(*this);
   return handled;
 }

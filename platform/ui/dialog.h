@@ -55,7 +55,8 @@ class Dialog : public Window {
   const std::vector<Control>& Controls() const { return controls_; }
 
   // Sends an event to the procedure; a Close that the procedure does not
-  // handle becomes Command(kIdCancel), as the Esc key does.
+  // handle becomes Command(kIdCancel), as the Esc key does, and a
+  // Command(kIdCancel) it does not handle ends the dialog with 0.
   bool Send(const Event& e);
   void Command(int id, Notify n = Notify::Clicked) { Send({Message::Command, id, n}); }
 

@@ -86,6 +86,16 @@ TEST_F(DialogModelTest, ScriptEndingWithADialogOpenClosesItAsEscape) {
   EXPECT_EQ(cancels, 1);
 }
 
+TEST_F(DialogModelTest, CancelLeftToTheModelEndsTheDialogWithZero) {
+  DialogProc proc = [](Dialog&, const Event&) { return false; };
+  Script("set 100 abc\nclick 2\n");
+  EXPECT_EQ(DialogBox("OUTER", nullptr, proc), 0);
+  Dialog& d = MakeDialog(kInner, proc);
+  d.Send({Message::Close, 0, Notify::None});  // the title-bar close goes the same way
+  EXPECT_TRUE(d.Ended());
+  EXPECT_EQ(d.Result(), 0);
+}
+
 TEST_F(DialogModelTest, MessageBoxIsRecordedWithCaptionIconAndAnswer) {
   DialogProc proc = [](Dialog& d, const Event& e) {
     if (e.message == Message::Command && e.id == 300) {
