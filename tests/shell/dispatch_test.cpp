@@ -77,12 +77,12 @@ TEST_F(DispatchTest, MenuHoldsEveryDispatchedCommandAndTheToolbarItsTwentyFour) 
   auto has = [&](int c) { return std::find(inMenu.begin(), inMenu.end(), c) != inMenu.end(); };
   for (int command = 100; command <= 999; ++command) {
     const bool dispatched = FindCommand(command) && (command < 300 || command > 499);
-    if (dispatched) EXPECT_TRUE(has(command)) << command;
+    EXPECT_TRUE(!dispatched || has(command)) << command;
   }
   for (int command : {300, 301, 303, 304, 393, 394, 400, 401, 402, 410, 411, 416, 420})
     EXPECT_TRUE(has(command)) << command;
   for (const ui::ToolbarEntry& t : shell.window().toolbar)
-    if (!t.IsSeparator()) EXPECT_TRUE(has(t.command)) << t.command;
+    EXPECT_TRUE(t.IsSeparator() || has(t.command)) << t.command;
   EXPECT_EQ(shell.window().toolbar.size(), 24u);
   EXPECT_EQ(shell.window().accelerators.size(), 17u);
 }
