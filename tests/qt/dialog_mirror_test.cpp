@@ -148,9 +148,11 @@ TEST_F(DialogMirrorTest, MultiLineEditKeepsWindowsLineEndsWithinItsLimit) {
   std::string model, shown;
   intptr_t result = Run({
       [] {
+        // Typed straight into the edit: a window not yet active on a busy
+        // machine may still have its focus elsewhere.
         ControlWidget(110)->setFocus();
         QTest::keyClicks(ControlWidget(110), "ab");
-        Press(Qt::Key_Return);
+        QTest::keyClick(ControlWidget(110), Qt::Key_Return);
         QTest::keyClicks(ControlWidget(110), "cd");
       },
       [&] {
