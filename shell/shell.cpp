@@ -64,7 +64,6 @@ int Shell::Run() {
   int login = RunLogin(&window_);
   if (login < 1) return 0;
   session_.currentUser = login % 1000;
-  loggedIn_ = true;
   EnsureConfigFile(&window_);
   MakePeriodFolders();
   RestoreSelection(0);
@@ -82,7 +81,10 @@ void Shell::RestoreSelection(int mode) {
     session_.selectedRecord = code.empty() ? -1 : session_.currentRecord;
     UserSelection(session_.currentUser, 1, code);  // shows its own failure
   } else {
-    if (mode == 0) UserSelection(session_.currentUser, 0, session_.selectedEmployer);
+    if (mode == 0) {
+      operatorKnown_ = FindUser(session_.currentUser).has_value();
+      UserSelection(session_.currentUser, 0, session_.selectedEmployer);
+    }
     session_.selectedRecord = FindEmployer(session_.selectedEmployer);
   }
   if (session_.selectedRecord < 0) session_.selectedEmployer.clear();
@@ -101,7 +103,7 @@ std::string Shell::EmployerName() {
 }
 
 void Shell::Paint(ui::Canvas& canvas) {
-  if (!loggedIn_ || !FindUser(session_.currentUser)) return;  // no operator name to go by
+  if (!operatorKnown_) return;
   PaintStatusArea(canvas, {session_.selectedEmployer, EmployerName()});
   UpdateTitle();
 }

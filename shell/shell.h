@@ -32,7 +32,9 @@ class Shell {
 
   ui::MainWindow window_;
   Session session_;
-  bool loggedIn_ = false;  // the status area is painted only after the login
+  // The status area is painted only for an operator whose name could be
+  // read: known after the login and after every restore of the selection.
+  bool operatorKnown_ = false;
   // The last employer record read, cleared at start-up.
   long cachedRecord_ = -1;
   std::string cachedName_;
