@@ -39,9 +39,8 @@ void DispatchCommand(Shell& shell, int command) {
       if (!s.workFile.empty() && s.dialogMode == kModeNew) OpenByFile(shell, &w);
       else RunDialogByTemplate(e->tpl, &w, s);
       break;
-    case CommandAction::Forms:
-    case CommandAction::Files:
-      RunDispatchedDialog(command, &w, s);
+    case CommandAction::Forms:  // the dialogs of the forms and electronic files
+    case CommandAction::Files:  // come with their subsystems; the session is set
       break;
     case CommandAction::Users:
       RunUsersDialog(&w, s.currentUser);

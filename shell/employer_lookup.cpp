@@ -3,6 +3,7 @@
 #include "platform/ui/list_lines.h"
 #include "platform/ui/utf8.h"
 #include "store/field_text.h"
+#include "store/record_data.h"
 #include "store/record_file.h"
 #include "store/record_search.h"
 #include "text/text_helpers.h"
@@ -13,16 +14,16 @@ namespace {
 constexpr const char* kEmployerFile = "F00R0.DAT";
 constexpr int kEmployerLength = 1000;
 constexpr int kCodeWidth = 11, kKeyWidth = 10;
-constexpr int kNameOffset = 11, kNameWidth = 40;
+constexpr int kNameOffset = kCodeWidth, kNameWidth = 40;
 
-std::string ReadFieldAt(long record, int offset, int width) {
-  if (record < 0) return {};
-  sys::File f = OpenForRead(kEmployerFile);
-  std::string bytes(width, ' ');
-  if (!f || !f.Seek(static_cast<int64_t>(record) * kEmployerLength + offset) ||
-      f.Read(bytes.data(), width) != static_cast<size_t>(width))
-    return {};
-  return FieldText(bytes.data(), width);
+// The leading fields of the employer record: code (11) and name (40).
+constexpr int kLeadingWidths[] = {kCodeWidth, kNameWidth};
+enum { kCodeField, kNameField };
+
+std::string ReadEmployerField(long record, int field) {
+  std::string text;
+  ReadField(nullptr, nullptr, record, text, field, 0, kEmployerFile, kEmployerLength, kLeadingWidths);
+  return text;
 }
 
 bool BeginsWith(const std::string& text, const std::string& reference) {
@@ -38,10 +39,10 @@ long FindEmployer(const std::string& code) {
 }
 
 std::string EmployerCode(long record) {
-  return ui::Utf8Prefix(ReadFieldAt(record, 0, kCodeWidth), kKeyWidth);
+  return ui::Utf8Prefix(ReadEmployerField(record, kCodeField), kKeyWidth);
 }
 
-std::string EmployerName(long record) { return ReadFieldAt(record, kNameOffset, kNameWidth); }
+std::string EmployerName(long record) { return ReadEmployerField(record, kNameField); }
 
 std::vector<std::string> EmployerListLines(const Session&, const std::string& reference) {
   std::vector<std::string> lines;

@@ -17,20 +17,6 @@
 namespace tv::qt {
 namespace {
 
-bool TakesFocus(ui::ControlKind k) {
-  switch (k) {
-    case ui::ControlKind::Edit:
-    case ui::ControlKind::Button:
-    case ui::ControlKind::Check:
-    case ui::ControlKind::Radio:
-    case ui::ControlKind::Combo:
-    case ui::ControlKind::List:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool HasMnemonic(const std::string& text) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '&') continue;
@@ -91,7 +77,7 @@ void DialogWindow::LinkLabels() {
     if (!label || controls[i].kind != ui::ControlKind::Static || !HasMnemonic(controls[i].text))
       continue;
     for (size_t k = i + 1; k < controls.size(); ++k)
-      if (TakesFocus(controls[k].kind)) {
+      if (controls[k].IsFocusKind()) {
         label->setBuddy(views_[k].widget);
         break;
       }

@@ -70,6 +70,13 @@ struct Control {
   unsigned revision = 0;
 
   bool IsListLike() const { return kind == ControlKind::List || kind == ControlKind::Combo; }
+  // Kinds that can hold the keyboard focus.
+  bool IsFocusKind() const {
+    return kind == ControlKind::Edit || kind == ControlKind::Button || kind == ControlKind::Check ||
+           kind == ControlKind::Radio || kind == ControlKind::Combo || kind == ControlKind::List;
+  }
+  // Reached with Tab now: a focus kind, enabled, visible, not NOTAB.
+  bool TakesFocus() const { return IsFocusKind() && enabled && visible && !HasFlag(kNoTab); }
   bool HasFlag(unsigned s) const { return (style & s) != 0; }
 };
 

@@ -17,17 +17,7 @@ void EnableControls(Dialog& d, int first, int second, bool enable, bool alsoShow
 void EnableControlsMovingFocus(Dialog& d, int first, int second, bool enable, bool alsoShow) {
   if (!enable && d.Focus() != 0 && (d.Focus() == first || d.Focus() == second)) {
     // Tab on to the next control that stays usable.
-    auto& all = d.Controls();
-    size_t at = 0;
-    while (at < all.size() && all[at].id != d.Focus()) ++at;
-    for (size_t k = 1; k < all.size(); ++k) {
-      const Control& n = all[(at + k) % all.size()];
-      if (n.id != first && n.id != second && n.enabled && n.visible && n.kind != ControlKind::Static &&
-          n.kind != ControlKind::Group) {
-        d.SetFocus(n.id);
-        break;
-      }
-    }
+    if (int next = d.NextInTabOrder(d.Focus(), first, second)) d.SetFocus(next);
   }
   EnableControls(d, first, second, enable, alsoShow);
 }

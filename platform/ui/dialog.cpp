@@ -10,20 +10,6 @@ std::vector<Dialog*>& OpenDialogs() {
   return open;
 }
 
-bool TakesFocus(const Control& c) {
-  switch (c.kind) {
-    case ControlKind::Edit:
-    case ControlKind::Button:
-    case ControlKind::Check:
-    case ControlKind::Radio:
-    case ControlKind::Combo:
-    case ControlKind::List:
-      return c.enabled && c.visible && !c.HasFlag(kNoTab);
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 Dialog::Dialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, intptr_t param)
@@ -44,7 +30,7 @@ Dialog::Dialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, intptr
     controls_.push_back(std::move(c));
   }
   for (const Control& c : controls_)
-    if (TakesFocus(c)) {
+    if (c.TakesFocus()) {
       focus_ = c.id;
       break;
     }
@@ -89,6 +75,16 @@ void Dialog::SetFocus(int id) {
   ++revision_;
   if (old != 0 && Find(old)) Send({Message::Command, old, Notify::LostFocus});
   if (focus_ == id && Find(id)) Send({Message::Command, id, Notify::SetFocus});
+}
+
+int Dialog::NextInTabOrder(int id, int skip1, int skip2) const {
+  size_t at = 0;
+  while (at < controls_.size() && controls_[at].id != id) ++at;
+  for (size_t k = 1; k <= controls_.size(); ++k) {
+    const Control& n = controls_[(at + k) % controls_.size()];
+    if (n.id != id && n.id != skip1 && n.id != skip2 && n.TakesFocus()) return n.id;
+  }
+  return 0;
 }
 
 void Dialog::Touch(Control& c) {

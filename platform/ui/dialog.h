@@ -68,6 +68,9 @@ class Dialog : public Window {
   int Focus() const { return focus_; }
   // Moves the focus: the control that had it gets LostFocus first.
   void SetFocus(int id);
+  // The control Tab reaches after `id`, passing over `skip1` and `skip2`;
+  // 0 when there is none.
+  int NextInTabOrder(int id, int skip1 = 0, int skip2 = 0) const;
 
   void Touch(Control& c);  // mark a control changed for the backend
   unsigned Revision() const { return revision_; }

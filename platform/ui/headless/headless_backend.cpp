@@ -41,11 +41,6 @@ bool SameText(const std::string& actual, const std::string& wanted) {
   return actual == wanted || Escaped(actual) == wanted;
 }
 
-bool TakesFocus(const Control& c) {
-  return c.enabled && c.visible && c.kind != ControlKind::Static && c.kind != ControlKind::Group &&
-         c.kind != ControlKind::Picture && c.kind != ControlKind::UpDown;
-}
-
 int AnswerFromWord(const std::string& w) {
   if (w == "yes") return kAnswerYes;
   if (w == "no") return kAnswerNo;
@@ -203,15 +198,7 @@ void HeadlessBackend::ExecuteInDialog(const ScriptAction& a, Dialog& d) {
   } else if (v == "leave") {
     if (Control* c = NeedControl(a, d)) {
       if (d.Focus() != c->id) d.SetFocus(c->id);
-      // Tab to the next control that takes the focus.
-      auto& all = d.Controls();
-      size_t at = static_cast<size_t>(c - all.data());
-      int next = 0;
-      for (size_t k = 1; k <= all.size() && !next; ++k) {
-        const Control& n = all[(at + k) % all.size()];
-        if (n.id != c->id && TakesFocus(n)) next = n.id;
-      }
-      if (next) d.SetFocus(next);
+      if (int next = d.NextInTabOrder(c->id)) d.SetFocus(next);  // Tab
       else d.Send({Message::Command, c->id, Notify::LostFocus});
     }
   } else if (v == "choose") {
