@@ -7,7 +7,7 @@
 #include "payroll/pay_item_codes.h"
 #include "payroll/pay_item_list.h"
 #include "payroll/stored_entries.h"
-#include "payroll/text_columns.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "text/numbers.h"
@@ -32,11 +32,11 @@ std::string AmountText(double amount) {
 }
 
 int LineCode(const std::string& line) {
-  return static_cast<int>(LeadingInteger(CharSlice(line, 1, 3)));
+  return static_cast<int>(LeadingInteger(ui::CharSlice(line, 1, 3)));
 }
 
 std::string LineReference(const std::string& line) {
-  return Trim(CharSlice(line, 36, kReferenceChars));
+  return Trim(ui::CharSlice(line, 36, kReferenceChars));
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ std::string EntryLine(const ReceiptEntry& e) {
   char head[8];
   std::snprintf(head, sizeof head, "%c%03d ", kKindChars[std::clamp(e.kind, 0, 3)],
                 std::clamp(e.code, 0, 999));
-  return head + LeftIn(CharSlice(e.description, 0, kDescriptionChars), 31) +
-         RightIn(CharSlice(e.reference, 0, kReferenceChars), 5) +
-         RightIn(AmountText(e.amount), 15) + "   " + std::to_string(e.baseSelector);
+  return head + ui::LeftIn(ui::CharSlice(e.description, 0, kDescriptionChars), 31) +
+         ui::RightIn(ui::CharSlice(e.reference, 0, kReferenceChars), 5) +
+         ui::RightIn(AmountText(e.amount), 15) + "   " + std::to_string(e.baseSelector);
 }
 
 ReceiptEntry ParseEntryLine(const std::string& line) {
@@ -55,10 +55,10 @@ ReceiptEntry ParseEntryLine(const std::string& line) {
   const char* kind = line.empty() ? nullptr : std::strchr(kKindChars, line[0]);
   e.kind = kind && *kind ? static_cast<int>(kind - kKindChars) : kEarning;
   e.code = LineCode(line);
-  e.description = TrimRight(CharSlice(line, 5, kDescriptionChars));
+  e.description = TrimRight(ui::CharSlice(line, 5, kDescriptionChars));
   e.reference = LineReference(line);
-  e.amount = ParseNumber(Trim(CharSlice(line, 42, kAmountChars)));
-  e.baseSelector = static_cast<int>(LeadingInteger(CharSlice(line, 59, std::string::npos)));
+  e.amount = ParseNumber(Trim(ui::CharSlice(line, 42, kAmountChars)));
+  e.baseSelector = static_cast<int>(LeadingInteger(ui::CharSlice(line, 59, std::string::npos)));
   return e;
 }
 
@@ -66,7 +66,7 @@ bool AddEntry(ui::Dialog& d, int list, int kind, int code, const std::string& re
               double amount, int baseSelector) {
   ReceiptEntry e;
   e.code = code;
-  e.reference = Trim(CharSlice(reference, 0, kReferenceChars));
+  e.reference = Trim(ui::CharSlice(reference, 0, kReferenceChars));
   e.amount = Round2(amount);
   e.baseSelector = baseSelector;
   if (e.amount > kMaxEntryAmount) {

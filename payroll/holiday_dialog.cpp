@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "payroll/holiday_register.h"
-#include "payroll/text_columns.h"
 #include "platform/ui/control_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_lines.h"
@@ -217,8 +216,8 @@ std::vector<std::string> HolidayListLines(const Session&, const std::string& ref
 
 bool DeleteHoliday(ui::Dialog& list, Session& s, int lineIndex) {
   const std::string line = ui::ItemText(list, kListDialogList, lineIndex);
-  const std::string question = TrimRight(CharSlice(line, 0, kDateColumns)) + " " +
-                               TrimRight(CharSlice(line, kDateColumns, 49));
+  const std::string question = TrimRight(ui::CharSlice(line, 0, kDateColumns)) + " " +
+                               TrimRight(ui::CharSlice(line, kDateColumns, 49));
   const int answer = ui::MessageBox(&list, question, "Confirmar Exclusão",
                                     ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2);
   if (answer != ui::kAnswerYes) return false;

@@ -6,7 +6,6 @@
 
 #include "payroll/pay_item_codes.h"
 #include "payroll/pay_item_register.h"
-#include "payroll/text_columns.h"
 #include "platform/ui/control_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
@@ -195,7 +194,7 @@ std::vector<std::string> PayItemListLines(const Session&, const std::string& ref
     if (!key.empty() && CompareKey(item[kFieldCode], key, keyLength) != 0 &&
         CompareKey(item[kFieldDescription], key, keyLength) != 0)
       continue;
-    lines.push_back(LeftIn(item[kFieldCode], 11) + LeftIn(item[kFieldDescription], 49) +
+    lines.push_back(ui::LeftIn(item[kFieldCode], 11) + ui::LeftIn(item[kFieldDescription], 49) +
                     std::to_string(item.number));
   }
   return lines;
@@ -210,7 +209,7 @@ bool DeletePayItem(ui::Dialog& list, Session& s, int lineIndex) {
     ui::MessageBox(&list, kReservedDelete, kCaption, ui::kIconError);
     return false;
   }
-  const int answer = ui::MessageBox(&list, LeftIn(code, 4) + description, "Confirmar Exclusão",
+  const int answer = ui::MessageBox(&list, ui::LeftIn(code, 4) + description, "Confirmar Exclusão",
                                     ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2);
   if (answer != ui::kAnswerYes) return false;
   return DelItem2A(&list, kPayItemFile, s.currentRecord, kPayItemRecordLength, kListDialogList,

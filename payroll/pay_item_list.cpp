@@ -5,7 +5,7 @@
 
 #include "payroll/incidence_flags.h"
 #include "payroll/pay_item_codes.h"
-#include "payroll/text_columns.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "text/numbers.h"
@@ -66,7 +66,7 @@ void SplitTerminationLine(const std::string& text, int& line, int& subLine) {
 
 std::string PayItemListLine(const PayItemRecord& item) {
   std::string line;
-  for (const Column& c : kColumns) line += LeftIn(item[c.field], c.width);
+  for (const Column& c : kColumns) line += ui::LeftIn(item[c.field], c.width);
   return line + item[kFieldMultiplier];
 }
 
@@ -74,10 +74,10 @@ PayItemRecord ParsePayItemListLine(const std::string& line) {
   PayItemRecord item;
   size_t at = 0;
   for (const Column& c : kColumns) {
-    item.fields[static_cast<size_t>(c.field)] = TrimRight(CharSlice(line, at, c.width));
+    item.fields[static_cast<size_t>(c.field)] = TrimRight(ui::CharSlice(line, at, c.width));
     at += c.width;
   }
-  item.fields[kFieldMultiplier] = Trim(CharSlice(line, at, std::string::npos));
+  item.fields[kFieldMultiplier] = Trim(ui::CharSlice(line, at, std::string::npos));
   return item;
 }
 
@@ -89,7 +89,7 @@ bool LoadPayItemList(ui::Dialog& d, int purpose, const EntryOffer& offer) {
     if (purpose == 0) {
       ui::AddItem(d, control, PayItemListLine(item));
     } else if (Offered(item, offer)) {
-      ui::AddItem(d, control, LeftIn(item[kFieldCode], 3) + " - " + item[kFieldDescription]);
+      ui::AddItem(d, control, ui::LeftIn(item[kFieldCode], 3) + " - " + item[kFieldDescription]);
     }
   }
   return true;
@@ -100,7 +100,7 @@ bool FindPayItem(ui::Dialog& d, int code, PayItemRecord& item) {
   const int count = ui::ItemCount(d, kPayItemListId);
   for (int i = 0; i < count; ++i) {
     const std::string line = ui::ItemText(d, kPayItemListId, i);
-    if (LeadingInteger(CharSlice(line, 0, 4)) == code) {
+    if (LeadingInteger(ui::CharSlice(line, 0, 4)) == code) {
       item = ParsePayItemListLine(line);
       return true;
     }
@@ -117,7 +117,7 @@ int GetPayItem(ui::Dialog& d, int code, const Date& competence, ReceiptEntry& en
     entry.flags = IncidenceFlags{};
     return 0;
   }
-  entry.description = CharSlice(item[kFieldDescription], 0, kPayItemDescriptionLimit);
+  entry.description = ui::CharSlice(item[kFieldDescription], 0, kPayItemDescriptionLimit);
   entry.multiplier = ParseNumber(item[kFieldMultiplier]);
   entry.nature = static_cast<int>(LeadingInteger(item[kFieldNature]));
   SplitTerminationLine(item[kFieldTermination], entry.terminationLine, entry.terminationSubLine);

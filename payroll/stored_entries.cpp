@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "payroll/text_columns.h"
+#include "platform/ui/utf8.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
 
@@ -21,24 +21,24 @@ std::string StoredEntry(const ReceiptEntry& e) {
   std::snprintf(head, sizeof head, "%d%03d", std::clamp(e.kind, 0, 3) + 1,
                 std::clamp(e.code, 0, 999));
   const double amount = std::clamp(Round2(e.amount), kMinEntryAmount, kMaxEntryAmount);
-  return head + LeftIn(CharSlice(e.reference, 0, kReferenceChars), kReferenceWidth) + " " +
-         LeftIn(FixedText(amount, 2), kAmountWidth);
+  return head + ui::LeftIn(ui::CharSlice(e.reference, 0, kReferenceChars), kReferenceWidth) + " " +
+         ui::LeftIn(FixedText(amount, 2), kAmountWidth);
 }
 
 ReceiptEntry ParseStoredEntry(const std::string& text) {
   ReceiptEntry e;
   const char kind = text.empty() ? '1' : text[0];
   e.kind = kind >= '1' && kind <= '4' ? kind - '1' : kEarning;
-  e.code = static_cast<int>(LeadingInteger(CharSlice(text, 1, 3)));
-  e.reference = Trim(CharSlice(text, 4, kReferenceChars));
-  e.amount = ParseNumber(Trim(CharSlice(text, 11, kAmountWidth)));
+  e.code = static_cast<int>(LeadingInteger(ui::CharSlice(text, 1, 3)));
+  e.reference = Trim(ui::CharSlice(text, 4, kReferenceChars));
+  e.amount = ParseNumber(Trim(ui::CharSlice(text, 11, kAmountWidth)));
   return e;
 }
 
 }  // namespace
 
 std::string WriteEntries(const EntryBlock& block) {
-  std::string text = LeftIn(CharSlice(FormatNumber(block.baseAmount, 2), 0, kBlockAmountChars),
+  std::string text = ui::LeftIn(ui::CharSlice(FormatNumber(block.baseAmount, 2), 0, kBlockAmountChars),
                             kBlockAmountLength);
   for (int i = 0; i < kMaxEntries; ++i) {
     const bool used = static_cast<size_t>(i) < block.entries.size();
@@ -49,10 +49,10 @@ std::string WriteEntries(const EntryBlock& block) {
 
 EntryBlock ReadEntries(const std::string& record, size_t offset) {
   EntryBlock block;
-  block.baseAmount = ParseNumber(Trim(CharSlice(record, offset, kBlockAmountLength)));
+  block.baseAmount = ParseNumber(Trim(ui::CharSlice(record, offset, kBlockAmountLength)));
   for (int i = 0; i < kMaxEntries; ++i) {
     const size_t at = offset + kBlockAmountLength + static_cast<size_t>(i) * kStoredEntryLength;
-    ReceiptEntry e = ParseStoredEntry(CharSlice(record, at, kStoredEntryLength));
+    ReceiptEntry e = ParseStoredEntry(ui::CharSlice(record, at, kStoredEntryLength));
     if (e.code < 1) break;
     block.entries.push_back(std::move(e));
   }

@@ -28,16 +28,8 @@ int YearColumn(ListKind kind) {
   return -1;
 }
 
-namespace {
-std::string PadColumns(const std::string& text, size_t columns) {
-  std::string out = Utf8Prefix(text, columns);
-  for (size_t n = Utf8Length(out); n < columns; ++n) out += ' ';
-  return out;
-}
-}  // namespace
-
 std::string RegisterListLine(const std::string& code, const std::string& text, long record) {
-  return PadColumns(code, 11) + PadColumns(text, 49) + std::to_string(record);
+  return LeftIn(code, 11) + LeftIn(text, 49) + std::to_string(record);
 }
 
 int AddLine(Dialog& d, int list, const std::string& text) { return InsertLine(d, list, text, -1); }

@@ -99,6 +99,20 @@ std::string Utf8ToLatin1(const std::string& s) {
   return out;
 }
 
+std::string CharSlice(const std::string& text, size_t from, size_t count) {
+  return Utf8Prefix(text.substr(Utf8Prefix(text, from).size()), count);
+}
+
+std::string LeftIn(const std::string& text, size_t width) {
+  std::string cut = Utf8Prefix(text, width);
+  return cut + std::string(width - Utf8Length(cut), ' ');
+}
+
+std::string RightIn(const std::string& text, size_t width) {
+  std::string cut = Utf8Prefix(text, width);
+  return std::string(width - Utf8Length(cut), ' ') + cut;
+}
+
 namespace {
 char32_t UpperOne(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;

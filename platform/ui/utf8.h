@@ -18,6 +18,13 @@ std::string Latin1ToUtf8(const std::string& bytes);
 // valid UTF-8 are taken as Latin-1 already.
 std::string Utf8ToLatin1(const std::string& s);
 
+// Fixed columns of UTF-8 text counted in characters (list lines, stored
+// blocks): `count` characters from character `from`; the first `width`
+// characters left- or right-justified with spaces to exactly `width`.
+std::string CharSlice(const std::string& text, size_t from, size_t count);
+std::string LeftIn(const std::string& text, size_t width);
+std::string RightIn(const std::string& text, size_t width);
+
 std::string Utf8Upper(const std::string& s);  // Latin-1 range letters included
 std::string Utf8Lower(const std::string& s);
 
