@@ -56,11 +56,12 @@ int FindPair(const std::vector<std::string>& records, const std::string& scope,
 }
 
 // The counters file open for writing, other writers kept out until it is
-// closed; created when missing.
+// closed; created when missing. Closed when another workstation keeps the
+// writer gate longer than the bounded wait.
 sys::File OpenForWriting() {
   if (!sys::Exists(sys::ResolveCase(kCountersFileName))) OpenForAppend(kCountersFileName).Close();
   sys::File f = OpenForUpdate(kCountersFileName);
-  if (f) f.EnterWriterGate();
+  if (f && !f.EnterWriterGate()) f.Close();
   return f;
 }
 

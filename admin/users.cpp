@@ -167,8 +167,11 @@ bool WriteUserPassword(ui::Window* owner, long record, const std::string& passwo
   return false;
 }
 
-bool DeleteUser(ui::Window* owner, long record) {
-  return DelItem1(owner, kUserFileName, record, kUserRecordSize, 0, -1, 0, -1, "");
+bool DeleteUser(ui::Window* owner, const UserRef& user) {
+  char code[8];
+  std::snprintf(code, sizeof code, "%03d", user.code);
+  return DelItem1(owner, kUserFileName, user.record, kUserRecordSize, 0, -1, 0, -1, "",
+                  {code, UserFieldOffset(kUserCode), UserFieldWidths()[kUserCode]});
 }
 
 std::optional<char> UserPermission(long record, int group) {

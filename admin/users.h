@@ -72,9 +72,9 @@ std::optional<std::string> ReadUserPassword(long record);
 // after "Erro ao abrir ou posicionar o arquivo." (caption "Acesso").
 bool WriteUserPassword(ui::Window* owner, long record, const std::string& password);
 
-// Removes a user's record through the record store. False after its
-// message.
-bool DeleteUser(ui::Window* owner, long record);
+// Removes a user's record through the record store, provided it still
+// holds the user's code. False after its message.
+bool DeleteUser(ui::Window* owner, const UserRef& user);
 
 // The operator's permission character for an access group, or nothing when
 // his record cannot be read.

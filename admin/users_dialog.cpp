@@ -46,7 +46,7 @@ void Delete(ui::Dialog& d, const UserRef& user) {
   if (ui::MessageBox(&d, "Confirmar exclusão?", kCaption,
                      ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2) != ui::kAnswerYes)
     return;
-  if (DeleteUser(&d, user.record)) Fill(d);
+  if (DeleteUser(&d, user)) Fill(d);
 }
 
 }  // namespace

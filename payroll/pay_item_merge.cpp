@@ -4,8 +4,10 @@
 
 #include "payroll/pay_item_codes.h"
 #include "payroll/pay_item_register.h"
+#include "platform/sys/crash_point.h"
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
+#include "platform/ui/message_box.h"
 #include "store/file_ops.h"
 #include "store/record_file.h"
 #include "text/numbers.h"
@@ -38,9 +40,17 @@ Appended AppendOperatorItems(const std::string& registerPath, const std::string&
   return out.Close() && complete ? Appended::kAll : Appended::kFailed;
 }
 
+// The merge file, complete on disk, takes the register's name in one step.
+bool RenameOverRegister(const std::string& mergePath, const std::string& registerPath) {
+  sys::File merged = sys::File::OpenForUpdate(mergePath);
+  if (!merged || !merged.Sync() || !merged.Close()) return false;
+  sys::CrashPoint("pay-items-merged");
+  return sys::Rename(mergePath, registerPath);
+}
+
 bool ReplaceRegister(const std::string& registerPath, const std::string& mergePath, bool backup) {
   if (backup && !CopyFileTo(registerPath, sys::ResolveCase(kBackupFile), false)) return false;
-  return CopyFileTo(mergePath, registerPath, false);
+  return RenameOverRegister(mergePath, registerPath);
 }
 
 }  // namespace
@@ -68,6 +78,22 @@ bool MergeShippedPayItems() {
   DeleteFile(shipped);
   DeleteFile(merge);
   return replaced;
+}
+
+bool RestorePayItemsFromBackup(ui::Window* owner) {
+  const std::string registerPath = sys::ResolveCase(kPayItemFile);
+  const std::string backup = sys::ResolveCase(kBackupFile);
+  const std::string merge = sys::ResolveCase(kMergeFile);
+  if (sys::FileSize(registerPath) > 0 || sys::FileSize(backup) < kPayItemRecordLength) return false;
+  if (!CopyFileTo(backup, merge, false) || !RenameOverRegister(merge, registerPath)) {
+    DeleteFile(merge);
+    return false;
+  }
+  ui::MessageBox(owner,
+                 "O cadastro de rubricas estava vazio e foi restaurado da cópia de segurança "
+                 "F31R0.BAK.",
+                 "Rubricas", ui::kIconWarning);
+  return true;
 }
 
 }  // namespace tv

@@ -164,7 +164,8 @@ bool DeleteMunicipality(ui::Dialog& list, Session& s, int lineIndex) {
                                     ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2);
   if (answer != ui::kAnswerYes) return false;
   return DelItem2A(&list, kMunicipalityFile, s.currentRecord, kMunicipalityRecordLength,
-                   kListDialogList, lineIndex, kListDialogCount);
+                   kListDialogList, lineIndex, kListDialogCount,
+                   {it->code, 0, kMunicipalityWidths[kMunicipalityCodeField]});
 }
 
 }  // namespace tv

@@ -35,11 +35,12 @@ bool ReadData(ui::Dialog& owner, const std::string& path, int L, FieldWidths wid
     Show(&owner, "Erro ao posicionar arquivo.", "ReadData");
     return false;
   }
+  // A field cut off by a torn last record reads as empty, not as what the
+  // control showed before.
   for (int i = 0; i < widths.count; ++i) {
     size_t width = static_cast<size_t>(widths[i]);
-    if (file.Read(buffer.data(), width) == width) {
-      ui::SetText(owner, kFirstFieldControl + i, FieldText(buffer.data(), width));
-    }
+    bool whole = file.Read(buffer.data(), width) == width;
+    ui::SetText(owner, kFirstFieldControl + i, whole ? FieldText(buffer.data(), width) : "");
   }
   return true;
 }

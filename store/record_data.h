@@ -11,7 +11,8 @@ namespace tv {
 
 constexpr int kFirstFieldControl = 100;
 
-// Copies record n field by field into controls 100+i.
+// Copies record n field by field into controls 100+i. A field that a torn
+// last record cuts off is shown empty.
 bool ReadData(ui::Dialog& owner, const std::string& path, int L, FieldWidths widths, long n);
 
 // Writes controls 100+i as record n (each text cut to its field's width in

@@ -10,6 +10,7 @@
 #include "platform/ui/list_lines.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
+#include "store/compaction.h"
 #include "store/field_text.h"
 #include "store/record_file.h"
 #include "store/wait_cursor.h"
@@ -51,32 +52,40 @@ void RenumberLine(ui::Dialog& d, int listId, int numberColumn, const std::string
   }
 }
 
-// Moves the last record into place n, through `record` (L bytes), and cuts
-// the file by one record. A file whose size is not a whole number of records
-// is left as it is.
-bool Compact(sys::File& file, long n, int L, std::string& record) {
-  int64_t size = file.Size();
-  int64_t at = static_cast<int64_t>(n) * L;
-  if (n < 0 || size < 0 || size % L != 0 || at >= size) return false;
-  int64_t last = size - L;
-  if (at != last) {
-    if (!file.Seek(last) || file.Read(record.data(), record.size()) != record.size()) return false;
-    if (!file.Seek(at)) return false;
-    file.Write(record);
-    if (!file.Flush()) return false;
-  }
-  return file.Truncate(last);
+constexpr char kMovedMeanwhile[] =
+    "Este item foi alterado ou excluído em outra estação. Atualize a lista e tente novamente.";
+
+// The folded form of a key as record bytes hold it.
+std::string RecordKey(const std::string& key, int width) {
+  return FoldKey(PadField(CleanFieldText(ui::Utf8Prefix(key, width)), static_cast<size_t>(width)));
+}
+
+// Inside the writer gate: record n is live and still holds the key the user
+// chose. Otherwise tells the user.
+bool StillChosen(ui::Window* owner, sys::File& file, long n, int L, const ChosenKey& chosen,
+                 const char* caption) {
+  if (chosen.width <= 0) return true;
+  std::string record(static_cast<size_t>(L), ' ');
+  file.DiscardReadAhead();
+  bool same = n >= 0 && chosen.offset >= 0 && chosen.offset + chosen.width <= L &&
+              file.Seek(static_cast<int64_t>(n) * L) &&
+              file.Read(record.data(), record.size()) == record.size() &&
+              record.back() != kDeletedMark &&
+              SameKey(record.data() + chosen.offset, RecordKey(chosen.value, chosen.width));
+  if (!same) ui::MessageBox(owner, kMovedMeanwhile, caption, ui::kIconWarning);
+  return same;
 }
 
 }  // namespace
 
 bool DelItem2A(ui::Window* owner, const std::string& path, long n, int L, int listId, int listIndex,
-               int countId) {
+               int countId, const ChosenKey& chosen) {
   sys::File file = OpenForUpdate(path);
   if (!file) {
     ShowError(owner, "Erro ao abrir arquivo.", "DelItem2A");
     return false;
   }
+  if (!EnterWriterGate(file) || !StillChosen(owner, file, n, L, chosen, "DelItem2A")) return false;
   int64_t markAt = (static_cast<int64_t>(n) + 1) * L - 1;
   bool ok = n >= 0 && L > 0 && markAt < file.Size() && file.Seek(markAt);
   if (ok) {
@@ -96,7 +105,7 @@ bool DelItem2A(ui::Window* owner, const std::string& path, long n, int L, int li
 }
 
 bool DelItem1(ui::Window* owner, const std::string& path, long n, int L, int listId, int listIndex,
-              int countId, int numberColumn, const std::string& tag) {
+              int countId, int numberColumn, const std::string& tag, const ChosenKey& chosen) {
   WaitCursor wait;
   if (FileBusy(path, 1)) return false;
   sys::File file = OpenForUpdate(path);
@@ -106,11 +115,14 @@ bool DelItem1(ui::Window* owner, const std::string& path, long n, int L, int lis
   }
   std::string record;
   if (L > 0 && !AllocateBuffer(owner, static_cast<size_t>(L), record, "DelItem1")) return false;
+  if (L > 0 && (!EnterWriterGate(file) || !StillChosen(owner, file, n, L, chosen, "DelItem1"))) {
+    return false;
+  }
   long lastNumber = -1;
-  bool ok = L > 0 && file.EnterWriterGate();
+  bool ok = L > 0;
   if (ok) {
     lastNumber = static_cast<long>(file.Size() / L) - 1;
-    ok = Compact(file, n, L, record);
+    ok = CompactRecords(file, sys::ResolveCase(path), n, L, record);
   }
   ok = file.Close() && ok;
   if (!ok) {
@@ -138,15 +150,21 @@ int DeleteByKey(ui::Window* owner, const std::string& key, const std::string& pa
   if (key.empty() || L <= 0 || width < 3 || width > 24 || offset < 0 || offset + width > L) {
     return 0;
   }
-  if (!sys::Exists(sys::ResolveCase(path))) return 0;
-  sys::File file = markOnly ? OpenForUpdate(path) : OpenForRead(path);
+  const std::string real = sys::ResolveCase(path);
+  if (!sys::Exists(real)) return 0;
+  // One pass inside the writer gate: no other workstation moves a record
+  // between the look at its key and its deletion.
+  sys::File file = OpenForUpdate(path);
   if (!file) {
     ShowError(owner, "Erro ao abrir arquivo.", "Excluir");
     return 0;
   }
-  std::string folded = FoldKey(PadField(CleanFieldText(ui::Utf8Prefix(key, width)), width));
-  std::string record;
-  if (!AllocateBuffer(owner, static_cast<size_t>(L), record, "DeleteByKey")) return 0;
+  std::string folded = RecordKey(key, width);
+  std::string record, moved;
+  if (!AllocateBuffer(owner, static_cast<size_t>(L), record, "DeleteByKey") ||
+      !AllocateBuffer(owner, static_cast<size_t>(L), moved, "DelItem1") || !EnterWriterGate(file)) {
+    return 0;
+  }
   int count = 0;
   for (long n = 0; file.Seek(static_cast<int64_t>(n) * L) &&
                    file.Read(record.data(), record.size()) == record.size();) {
@@ -159,14 +177,14 @@ int DeleteByKey(ui::Window* owner, const std::string& key, const std::string& pa
       file.Seek((static_cast<int64_t>(n) + 1) * L - 1);
       file.Write(&kDeletedMark, 1);
       if (!file.Flush()) break;
-      ++count;
       ++n;
-    } else {
-      if (!DelItem1(owner, path, n, L, 0, -1, 0, -1, "")) break;
-      ++count;
-      // The former last record now stands at n: look at n again.
-      file.DiscardReadAhead();
+    } else if (!CompactRecords(file, real, n, L, moved)) {
+      ShowError(owner, "Erro ao excluir o item.", "DelItem1");
+      break;
     }
+    // After a compaction the former last record stands at n: look at n again.
+    ++count;
+    file.DiscardReadAhead();
   }
   file.Close();
   LetPaintsThrough(owner);

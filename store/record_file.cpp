@@ -1,19 +1,19 @@
 #include "store/record_file.h"
 
+#include <cerrno>
 #include <new>
 
-#include "platform/sys/clock.h"
+#include "platform/sys/bounded_wait.h"
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
+#include "store/compaction.h"
 #include "store/wait_cursor.h"
 #include "text/numbers.h"
 
 namespace tv {
 namespace {
 
-constexpr int kBusyTries = 21;
-constexpr int kBusyPauseMs = 50;
 constexpr int64_t kWarnSize = 512000000;
 constexpr int64_t kLimitSize = 2000000000;
 
@@ -30,13 +30,20 @@ void Fopen3Error(const std::string& text) {
   ui::MessageBox(nullptr, text, "fopen3", ui::kIconError);
 }
 
+void SayBusy() {
+  ui::MessageBox(nullptr, "Sistema ocupado, tente novamente.", "FileBusy", ui::kIconWarning);
+}
+
 // The first deleted place at or after record `start`, in a file that is free
 // at this moment; the file comes back positioned there, inside its writer
-// gate, or closed when there is none.
-sys::File ReuseDeletedPlace(const std::string& real, int L, long start, long& n) {
+// gate, or closed when there is none. `busy` tells that the gate stayed shut
+// (the user has been told).
+sys::File ReuseDeletedPlace(const std::string& real, int L, long start, long& n, bool& busy) {
   ClearReadOnlyOf(real);
   sys::File file = sys::File::OpenForUpdate(real);
-  if (!file || !file.EnterWriterGate()) return {};
+  if (!file) return {};
+  busy = !EnterWriterGate(file);
+  if (busy) return {};
   int64_t size = file.Size();
   for (long k = start; size >= 0 && (static_cast<int64_t>(k) + 1) * L <= size; ++k) {
     if (IsDeleted(file, k, L) && file.Seek(static_cast<int64_t>(k) * L)) {
@@ -50,14 +57,9 @@ sys::File ReuseDeletedPlace(const std::string& real, int L, long start, long& n)
 // FileBusy of a path already resolved.
 bool BusyResolved(const std::string& real, int mode) {
   WaitCursor wait;
-  for (int failures = 0;;) {
-    if (!sys::HeldByWriter(real)) return false;  // a missing file is held by nobody
-    if (++failures >= kBusyTries) break;
-    sys::SleepMilliseconds(kBusyPauseMs);
-  }
-  if (mode == 1) {
-    ui::MessageBox(nullptr, "Sistema ocupado, tente novamente.", "FileBusy", ui::kIconWarning);
-  }
+  // A missing file is held by nobody.
+  if (sys::RetryUntil(sys::kBusyWaitMs, [&] { return !sys::HeldByWriter(real); })) return false;
+  if (mode == 1) SayBusy();
   return mode != 2;
 }
 
@@ -88,8 +90,9 @@ sys::File AppendRecord(const std::string& real, int L, long& n) {
     Fopen3Error(kOpenError);
     return {};
   }
+  if (!EnterWriterGate(file)) return {};
   int64_t size = -1;
-  if (file.EnterWriterGate() && file.Seek(0, sys::SeekFrom::End)) size = file.Tell();
+  if (file.Seek(0, sys::SeekFrom::End)) size = file.Tell();
   if (size < 0) {
     Fopen3Error("Erro ao conferir posições dos registros.");
     return {};
@@ -131,24 +134,29 @@ int64_t FieldWidths::OffsetOf(int field) const {
 }
 
 sys::File OpenForRead(const std::string& path) {
-  return sys::File::OpenForRead(sys::ResolveCase(path));
+  std::string real = sys::ResolveCase(path);
+  FinishInterruptedCompaction(real);
+  return sys::File::OpenForRead(real);
 }
 
 sys::File OpenForUpdate(const std::string& path) {
   std::string real = sys::ResolveCase(path);
   ClearReadOnlyOf(real);
+  FinishInterruptedCompaction(real);
   return sys::File::OpenForUpdate(real);
 }
 
 sys::File OpenForAppend(const std::string& path) {
   std::string real = sys::ResolveCase(path);
   ClearReadOnlyOf(real);
+  FinishInterruptedCompaction(real);
   return sys::File::OpenForAppend(real);
 }
 
 sys::File OpenTruncate(const std::string& path) {
   std::string real = sys::ResolveCase(path);
   ClearReadOnlyOf(real);
+  FinishInterruptedCompaction(real);
   return sys::File::OpenTruncate(real);
 }
 
@@ -156,6 +164,13 @@ void MakeWritable(const std::string& path) { ClearReadOnlyOf(sys::ResolveCase(pa
 
 bool FileBusy(const std::string& path, int mode) {
   return BusyResolved(sys::ResolveCase(path), mode);
+}
+
+bool EnterWriterGate(sys::File& file) {
+  if (file.EnterWriterGate()) return true;
+  if (file.Error() == EWOULDBLOCK) SayBusy();
+  file.Close();
+  return false;
 }
 
 bool CheckReg(ui::Window* owner, int L, FieldWidths widths, int& maxWidth) {
@@ -202,10 +217,13 @@ sys::File fopen3(const std::string& path, int L, long& n, int mode, int reuse) {
     return {};
   }
   std::string real = sys::ResolveCase(path);
+  FinishInterruptedCompaction(real);
   if (mode != 1) return RewriteRecord(real, L, n);
   if (reuse >= 1 && !BusyResolved(real, 0)) {
     long start = reuse == 2 && n > 0 ? n + 1 : 0;
-    if (sys::File file = ReuseDeletedPlace(real, L, start, n)) return file;
+    bool busy = false;
+    if (sys::File file = ReuseDeletedPlace(real, L, start, n, busy)) return file;
+    if (busy) return {};
   }
   if (!SizeAllowsAppend(real)) return {};
   return AppendRecord(real, L, n);

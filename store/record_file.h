@@ -47,10 +47,16 @@ sys::File OpenTruncate(const std::string& path);
 // Clears the read-only attribute of an existing file.
 void MakeWritable(const std::string& path);
 
-// Bounded wait while another handle holds the file open for writing: 21
-// tries 50 ms apart. mode 0: quiet; 1: "Sistema ocupado, tente novamente."
-// when giving up; 2: never busy (waits, then goes on). True when busy.
+// Bounded wait while another handle holds the file open for writing: about
+// a second (the 21 tries 50 ms apart of the rule), looked at again every few
+// milliseconds. mode 0: quiet; 1: "Sistema ocupado, tente novamente." when
+// giving up; 2: never busy (waits, then goes on). True when busy.
 bool FileBusy(const std::string& path, int mode);
+
+// Enters the writer gate of a file open for writing, waiting as long as
+// FileBusy. When another workstation keeps it that long: "Sistema ocupado,
+// tente novamente.", the file is closed and false.
+bool EnterWriterGate(sys::File& file);
 
 // Sums the widths and gives the largest; when L is not 0 and the sum
 // differs, "Erro nas posições do arquivo." and false.

@@ -44,6 +44,7 @@ File& File::operator=(File&& other) noexcept {
     mode_ = other.mode_;
     pos_ = other.pos_;
     error_ = other.error_;
+    inGate_ = std::exchange(other.inGate_, false);
     readBuf_ = std::move(other.readBuf_);
     readStart_ = other.readStart_;
     readLen_ = std::exchange(other.readLen_, 0);
@@ -159,7 +160,11 @@ bool File::FlushWrites() {
                                       : ::pwrite(fd_, pending.data() + done, pending.size() - done,
                                                  writeStart_ + static_cast<int64_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Fail(n < 0 ? errno : EIO);
+    if (n <= 0) {
+      int err = n < 0 ? errno : EIO;
+      if (mode_ == Mode::Append) CutBackFailedAppend(done);
+      return Fail(err);
+    }
     done += static_cast<size_t>(n);
   }
   if (mode_ == Mode::Append) {
@@ -167,6 +172,18 @@ bool File::FlushWrites() {
     if (end < 0) return Fail(errno);
     pos_ = end;
   }
+  return true;
+}
+
+// Inside the gate no other handle appends or cuts, so the bytes this
+// handle wrote are the last `written` bytes of the file.
+bool File::CutBackFailedAppend(size_t written) {
+  if (!inGate_ || written == 0) return true;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || st.st_size < static_cast<off_t>(written)) return false;
+  off_t before = st.st_size - static_cast<off_t>(written);
+  if (::ftruncate(fd_, before) != 0) return false;
+  pos_ = before;
   return true;
 }
 
@@ -202,24 +219,35 @@ bool File::Truncate(int64_t size) {
 
 bool File::Flush() { return fd_ >= 0 && FlushWrites(); }
 
+bool File::Sync() {
+  if (!Flush()) return false;
+  if (::fdatasync(fd_) != 0) return Fail(errno);
+  return true;
+}
+
 bool File::Close() {
   if (fd_ < 0) return true;
   bool ok = FlushWrites();
   if (::close(fd_) != 0 && ok) ok = Fail(errno);
   fd_ = -1;
   readLen_ = 0;
+  inGate_ = false;
   return ok;
 }
 
-bool File::EnterWriterGate() {
+bool File::EnterWriterGate(int waitMs) {
   if (fd_ < 0 || mode_ == Mode::Read) return Fail(EBADF);
   struct flock gate = OneByte(F_WRLCK, kWriterGateOffset);
-  while (::fcntl(fd_, F_OFD_SETLKW, &gate) != 0) {
-    if (errno == EINTR) continue;
-    // No locks on this file system: go on as a single writer would.
-    return errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP;
-  }
-  return true;
+  int err = 0;
+  bool entered = RetryUntil(waitMs, [&] {
+    err = ::fcntl(fd_, F_OFD_SETLK, &gate) == 0 ? 0 : errno;
+    // Held elsewhere: EAGAIN or EACCES. Anything else ends the wait.
+    return err != EAGAIN && err != EACCES && err != EINTR;
+  });
+  if (!entered) return Fail(EWOULDBLOCK);
+  // No locks on this file system: go on as a single writer would.
+  inGate_ = err == 0 || err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
+  return inGate_ || Fail(err);
 }
 
 bool HeldByWriter(const std::string& path) {

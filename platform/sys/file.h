@@ -10,7 +10,9 @@
 //                      file is open; HeldByWriter() tests it from any process.
 //   kWriterGateOffset  an exclusive lock taken by EnterWriterGate() and kept
 //                      until Close: appends, reuse of deleted places and
-//                      compactions of one file run one at a time.
+//                      compactions of one file run one at a time. The wait
+//                      for it is bounded, so a stopped workstation that
+//                      keeps the gate cannot freeze the others.
 // The locks are advisory and work across processes and, through the lock
 // manager of the server, across workstations on NFS and SMB mounts. A file
 // system without locks opens the file all the same.
@@ -18,6 +20,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/sys/bounded_wait.h"
 
 namespace tv::sys {
 
@@ -53,7 +57,9 @@ class File {
   // Forgets the bytes read ahead, so that the next read sees what other
   // handles wrote or cut meanwhile.
   void DiscardReadAhead() { readLen_ = 0; }
-  // Buffered: a failure shows in Flush or Close.
+  // Buffered: a failure shows in Flush or Close. An append that fails
+  // inside the writer gate cuts the file back to the size it had before, so
+  // no partial record is left behind.
   void Write(const void* data, size_t size);
   void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
   bool Seek(int64_t offset, SeekFrom from = SeekFrom::Start);
@@ -61,12 +67,15 @@ class File {
   int64_t Size();  // -1 on error
   bool Truncate(int64_t size);
   bool Flush();
+  // Flush, then wait until the data has reached the disk.
+  bool Sync();
   // False when pending writes could not be written.
   bool Close();
 
   // Waits until no other handle of this file is inside its writer gate and
-  // keeps the gate until Close. Needs a file open for writing.
-  bool EnterWriterGate();
+  // keeps the gate until Close. Needs a file open for writing. False, with
+  // Error() EWOULDBLOCK, when another handle kept the gate for `waitMs`.
+  bool EnterWriterGate(int waitMs = kBusyWaitMs);
 
   int Error() const { return error_; }  // errno of the last failure, 0 if none
 
@@ -74,12 +83,14 @@ class File {
   enum class Mode { Read, Update, Append };
   static File Open(const std::string& path, int flags, Mode mode);
   bool FlushWrites();
+  bool CutBackFailedAppend(size_t written);
   bool Fail(int err);
 
   int fd_ = -1;
   Mode mode_ = Mode::Read;
   int64_t pos_ = 0;  // logical position
   int error_ = 0;
+  bool inGate_ = false;
   std::vector<char> readBuf_;
   int64_t readStart_ = 0;  // file offset of readBuf_[0]
   size_t readLen_ = 0;     // valid bytes in readBuf_

@@ -1,5 +1,9 @@
 #include "payroll/pay_item_merge.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sys/crash_point.h"
 #include "platform/sys/file_attributes.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/support/headless_fixture.h"
@@ -75,6 +79,57 @@ TEST_F(PayItemMergeTest, MissingOrEmptyRegisterTakesTheShippedTable) {
     EXPECT_EQ(ReadBytes(kPayItemFile), shipped_);
     ExpectUpdateFilesGone();
   }
+}
+
+TEST_F(PayItemMergeTest, AStopBeforeTheMergedTableTakesOverKeepsTheRegister) {
+  test::WriteRegister(kPayItemFile, {{"001", "Salário"}, {"701", "Bônus"}});
+  const std::string before = ReadBytes(kPayItemFile);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    sys::ArmCrashPoint("pay-items-merged");
+    MergeShippedPayItems();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_EQ(WEXITSTATUS(status), sys::kCrashExitCode);
+  EXPECT_EQ(ReadBytes(kPayItemFile), before);
+  // The next start finds a whole register: nothing to restore, and the
+  // half-done merge file goes.
+  EXPECT_FALSE(RestorePayItemsFromBackup(nullptr));
+  EXPECT_FALSE(MergeShippedPayItems());
+  EXPECT_EQ(ReadBytes(kPayItemFile), before);
+  ExpectUpdateFilesGone();
+  EXPECT_TRUE(Output().empty()) << Output();
+}
+
+TEST_F(PayItemMergeTest, AnEmptyOrMissingRegisterBesideItsBackupIsRestored) {
+  const std::string backup = RecordBytes({"001", "Salário"}) + RecordBytes({"701", "Bônus"});
+  for (bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "missing register" : "empty register");
+    std::ofstream("F31R0.BAK", std::ios::binary) << backup;
+    std::remove(kPayItemFile);
+    if (!missing) std::ofstream(kPayItemFile, std::ios::binary).flush();
+    size_t boxes = Boxes().size();
+    EXPECT_TRUE(RestorePayItemsFromBackup(nullptr));
+    EXPECT_EQ(ReadBytes(kPayItemFile), backup);
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back().caption, "Rubricas");
+    EXPECT_EQ(Boxes().back().text,
+              "O cadastro de rubricas estava vazio e foi restaurado da cópia de segurança "
+              "F31R0.BAK.");
+    EXPECT_FALSE(sys::Exists("F31R0.TMP"));
+  }
+  // A register with items, or a backup without any, is left alone.
+  std::ofstream("F31R0.BAK", std::ios::binary).flush();
+  std::remove(kPayItemFile);
+  EXPECT_FALSE(RestorePayItemsFromBackup(nullptr));
+  EXPECT_FALSE(sys::Exists(kPayItemFile));
+  std::ofstream("F31R0.BAK", std::ios::binary) << backup;
+  test::WriteRegister(kPayItemFile, {{"820", "Desconto"}});
+  EXPECT_FALSE(RestorePayItemsFromBackup(nullptr));
+  EXPECT_EQ(ReadBytes(kPayItemFile), RecordBytes({"820", "Desconto"}));
 }
 
 }  // namespace

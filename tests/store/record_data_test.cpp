@@ -113,6 +113,11 @@ TEST_F(RecordDataTest, ATornFileKeepsItsOtherBytesThroughReadsAndRewrites) {
   ASSERT_TRUE(SaveData(d, "F.DAT", kL, kWidths, n, 0, 0));
   EXPECT_EQ(ReadFile("F.DAT"), Record(kL, "00001ANA MARIA") + torn.substr(kL));
   EXPECT_TRUE(Boxes().empty());
+  // The torn record: the fields it cuts off show empty, not the text of the
+  // record shown before.
+  Fill("00009", "OUTRO", "Rio");
+  ASSERT_TRUE(ReadData(d, "F.DAT", kL, kWidths, 2));
+  EXPECT_EQ(Shown(), "00003||");
 }
 
 TEST_F(RecordDataTest, ReadFieldReadsOneFieldOfARecord) {

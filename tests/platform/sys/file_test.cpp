@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "platform/sys/file_attributes.h"
@@ -159,6 +160,22 @@ TEST(File, TheWriterGateLetsOneProcessInAtATime) {
   ::waitpid(pid, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(dir.Read("a.dat"), "PA");
+}
+
+TEST(File, TheWaitForTheWriterGateIsBounded) {
+  ScratchFolder dir;
+  std::string path = dir.Write("a.dat", "");
+  auto inGate = [&] {
+    File f = File::OpenForAppend(path);
+    return f.EnterWriterGate() ? std::move(f) : File();
+  };
+  WithFileOpenInChild(inGate, [&] {
+    File f = File::OpenForAppend(path);
+    EXPECT_FALSE(f.EnterWriterGate(50));
+    EXPECT_EQ(f.Error(), EWOULDBLOCK);
+  });
+  File f = File::OpenForAppend(path);
+  EXPECT_TRUE(f.EnterWriterGate(0)) << "a free gate needs no wait";
 }
 
 TEST(FileAttributes, ReadOnlyComesAndGoes) {
