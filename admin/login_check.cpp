@@ -34,11 +34,22 @@ std::optional<UserRef> CheckLogin(ui::Dialog& d) {
                    kCaption, ui::kIconError);
     return std::nullopt;
   }
-  if (ui::GetText(d, kLoginPassword, kScrambledLength) != *stored) {
+  if (PasswordAsStored(ui::GetText(d, kLoginPassword, kScrambledLength)) != *stored) {
     ui::MessageBox(&d, "A senha está incorreta.", kCaption, ui::kIconError);
     return std::nullopt;
   }
   return user;
+}
+
+bool PasswordCanBeSaved(ui::Dialog& d, int control, const char* caption) {
+  std::string c = UnstorablePasswordChar(ui::GetText(d, control, kScrambledLength));
+  if (c.empty()) return true;
+  ui::MessageBox(&d,
+                 "A senha não pode conter o caractere \"" + c +
+                     "\".\nUse letras, algarismos e os sinais comuns do teclado.",
+                 caption, ui::kIconError);
+  d.SetFocus(control);
+  return false;
 }
 
 }  // namespace tv

@@ -20,7 +20,7 @@ int RunPasswordDialog(ui::Window* owner, int currentUser) {
     if (e.message != ui::Message::Command || e.notify != ui::Notify::Clicked) return false;
     if (e.id == ui::kIdOk) {
       auto user = CheckLogin(d);
-      if (user &&
+      if (user && PasswordCanBeSaved(d, kNewPassword, "Acesso") &&
           WriteUserPassword(&d, user->record, ui::GetText(d, kNewPassword, kScrambledLength)))
         d.End(1);
       return true;

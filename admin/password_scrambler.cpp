@@ -44,6 +44,16 @@ int CharNibble(char c, int position) {
 
 }  // namespace
 
+std::string PasswordAsStored(const std::string& password) {
+  return ui::Latin1ToUtf8(ui::Utf8ToLatin1(ui::Utf8Prefix(password, kPasswordMaxChars)));
+}
+
+std::string UnstorablePasswordChar(const std::string& password) {
+  for (char32_t c : ui::Utf8Decode(password))
+    if (c > 0xFF) return ui::Utf8Encode(c);
+  return "";
+}
+
 std::string ScramblePassword(const std::string& password) {
   std::string bytes = ui::Utf8ToLatin1(ui::Utf8Prefix(password, kPasswordMaxChars));
   std::array<uint8_t, kBlock> plain = kFiller;

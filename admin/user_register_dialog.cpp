@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "admin/login_check.h"
 #include "admin/password_scrambler.h"
 #include "admin/permissions.h"
 #include "admin/users.h"
@@ -180,6 +181,7 @@ class UserRegister {
     std::string name = Trim(ui::GetText(d, kName));
     if (name.empty() || IsMasterUser(static_cast<int>(code), name))
       return Refuse(d, kName, "Este nome de usuário não pode ser criado.");
+    if (!PasswordCanBeSaved(d, kPassword, kCaption)) return false;
     ui::SetText(d, kScrambled, ScramblePassword(ui::GetText(d, kPassword)));
     ui::SetText(d, kPermissions, Permissions(d));
     ui::SetText(d, kSavedBy, currentUser_ >= 0 ? Code3(currentUser_) : "");

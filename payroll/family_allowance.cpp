@@ -11,8 +11,15 @@ namespace {
 constexpr int kDomesticCategory = 104;
 constexpr int kDomesticFrom = 201510;  // LC 150/2015
 
+// Lei 8.213/1991, art. 65: the allowance is paid to employees (domestic ones
+// included) and to casual workers, never to individual contributors.
+bool PaidToCategory(int category) {
+  return (CategoryClass(category) == 0 || category == 201 || category == 202) &&
+         InssSubject(category);
+}
+
 bool Entitled(const Date& competence, const FamilyAllowanceCase& c) {
-  if (CategoryClass(c.category) >= 2 || !InssSubject(c.category)) return false;
+  if (!PaidToCategory(c.category)) return false;
   if (c.children <= 0 || c.remuneration <= 0 || c.vacation || c.awayWholeMonth) return false;
   if (competence.month == 13) return false;
   return c.category != kDomesticCategory || MonthKey(competence) >= kDomesticFrom;

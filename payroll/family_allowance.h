@@ -20,9 +20,10 @@ FamilyAllowanceRow FamilyAllowanceRowFor(const Date& competence);
 
 // The allowance of the month on a given row: children times the quota of the
 // bracket of the remuneration brought to a whole month, the quota scaled by
-// quotaFactor and cut to cents. 0 for workers without employment link or not
-// subject to INSS, domestic workers before 10/2015, vacation calculations and
-// the thirteenth-salary competence.
+// quotaFactor and cut to cents. Paid to employees and casual workers (201,
+// 202) subject to INSS; 0 for every other category (directors and other
+// individual contributors among them), domestic workers before 10/2015,
+// vacation calculations and the thirteenth-salary competence.
 double FamilyAllowance(const FamilyAllowanceRow& row, const Date& competence,
                        const FamilyAllowanceCase& c);
 

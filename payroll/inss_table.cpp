@@ -75,7 +75,7 @@ TaxAmount InssContribution(const InssRow& row, const Date& competence, const Con
     const double taxable = total > ceiling ? ceiling - alreadyTaxed : base;
     result.amount = TruncCents(0.01 * taxable * result.rate);
   }
-  result.amount = std::max(result.amount, 0.0);
+  result.amount = NotBelowZero(result.amount);
   return result;
 }
 

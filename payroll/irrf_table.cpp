@@ -56,7 +56,7 @@ IrrfResult IrrfTax(const IrrfRow& row, const Date& period, const IrrfCase& c) {
                                 : 0;
   const double legal = base > 0 ? c.dependants * row.perDependant + c.deductions : 0;
   if (simplified > legal) result.simplified = simplified;
-  result.base = std::max(base - std::max(simplified, legal), 0.0);
+  result.base = NotBelowZero(base - std::max(simplified, legal));
 
   TaxAmount& tax = result.tax;
   if (IrrfSubject(c.category)) {
@@ -75,7 +75,7 @@ IrrfResult IrrfTax(const IrrfRow& row, const Date& period, const IrrfCase& c) {
       tax.amount <= kMinimumTax) {
     tax = {};
   }
-  tax.amount = std::max(tax.amount, 0.0);
+  tax.amount = NotBelowZero(tax.amount);
   return result;
 }
 

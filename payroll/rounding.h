@@ -12,4 +12,8 @@ namespace tv {
 inline double RoundCents(double x) { return Round2(x); }
 inline double TruncCents(double x) { return Trunc2(x); }
 
+// The amount, or +0 when it is negative or zero (std::max(-0.0, 0.0) would
+// keep the -0.0 that a writer prints as "-0.00").
+inline double NotBelowZero(double x) { return x > 0 ? x : 0.0; }
+
 }  // namespace tv

@@ -9,10 +9,11 @@
 
 namespace tv {
 
-// Amounts: up to 20 characters read with ParseNumber, made non-negative when
-// asked, written back with `decimals` decimals and trailing zeros removed
-// down to minDecimals. When that text does not fit the control's text limit
-// the value becomes 0 and "0" with `decimals` decimals is written instead.
+// Amounts: up to 20 characters read with ParseAmount for `decimals` decimals
+// ("2.500" is 2.500,00 with 2 decimals), made non-negative when asked,
+// written back with `decimals` decimals and trailing zeros removed down to
+// minDecimals. When that text does not fit the control's text limit the
+// value becomes 0 and "0" with `decimals` decimals is written instead.
 // Returns the value read back from the control.
 double ReadAmountControl(ui::Dialog& d, int id, int minDecimals, int decimals, bool nonNegative);
 // minDecimals = decimals, non-negative.

@@ -1,5 +1,6 @@
 #include "text/documents.h"
 
+#include <iterator>
 #include <vector>
 
 #include "platform/ui/utf8.h"
@@ -25,6 +26,22 @@ bool CheckDigitsHold(const std::string& chars, int maxWeight) {
          chars[n - 1] == CheckDigit(chars.substr(0, n - 1), maxWeight);
 }
 
+// "000.000.000-00", "111.111.111-11", ...: some pass the check digits, none
+// is a number ever issued.
+bool OneRepeatedChar(const std::string& chars) {
+  return chars.find_first_not_of(chars[0]) == std::string::npos;
+}
+
+// CEI and CNO: 12 digits whose last is CeiCheckDigit of the others, and not
+// one digit repeated; the display form "XX.XXX.XXXXX/XX".
+std::string NormaliseWorkNumber(const std::string& text) {
+  std::string digits = DigitsOnly(ui::Utf8Prefix(text, kTypedChars));
+  if (digits.size() != 12 || OneRepeatedChar(digits) ||
+      digits[11] != CeiCheckDigit(digits.substr(0, 11)))
+    return "";
+  return Mask(digits, "XX.XXX.XXXXX/XX");
+}
+
 }  // namespace
 
 char CheckDigit(const std::string& chars, int maxWeight) {
@@ -39,18 +56,33 @@ char CheckDigit(const std::string& chars, int maxWeight) {
   return d > 9 ? '0' : static_cast<char>('0' + d);
 }
 
+char CeiCheckDigit(const std::string& digits) {
+  static constexpr int kWeights[] = {7, 4, 1, 8, 5, 2, 1, 6, 3, 7, 4};
+  int sum = 0;
+  for (size_t i = 0; i < digits.size() && i < std::size(kWeights); ++i)
+    sum += (digits[i] - '0') * kWeights[i];
+  int tensAndUnits = sum % 100 / 10 + sum % 10;
+  return static_cast<char>('0' + (10 - tensAndUnits % 10) % 10);
+}
+
 std::string NormaliseCPF(const std::string& text) {
   std::string digits = DigitsOnly(ui::Utf8Prefix(text, kTypedChars));
-  if (digits.size() != 11 || !CheckDigitsHold(digits, 11)) return "";
+  if (digits.size() != 11 || OneRepeatedChar(digits) || !CheckDigitsHold(digits, 11)) return "";
   return Mask(digits, "XXX.XXX.XXX-XX");
 }
 
 std::string NormaliseCNPJ(const std::string& text) {
   std::string chars = DigitsAndLetters(ui::Utf8Upper(ui::Utf8Prefix(text, kTypedChars)));
   // Letters outside A-Z take more than one byte and never check.
-  if (chars.size() != 14 || ui::Utf8Length(chars) != 14 || !CheckDigitsHold(chars, 9)) return "";
+  if (chars.size() != 14 || ui::Utf8Length(chars) != 14 || OneRepeatedChar(chars) ||
+      !CheckDigitsHold(chars, 9))
+    return "";
   return Mask(chars, "XX.XXX.XXX/XXXX-XX");
 }
+
+std::string NormaliseCEI(const std::string& text) { return NormaliseWorkNumber(text); }
+
+std::string NormaliseCNO(const std::string& text) { return NormaliseWorkNumber(text); }
 
 std::string NormaliseCAEPF(const std::string& text) {
   std::string digits = DigitsOnly(ui::Utf8Prefix(text, kTypedChars));

@@ -1,6 +1,6 @@
 #pragma once
 // Brazilian document numbers: check digits and display forms of CPF, CNPJ
-// (alphanumeric CNPJ included) and CAEPF, the postal code (CEP) and the
+// (alphanumeric CNPJ included), CEI, CNO and CAEPF, the postal code (CEP) and the
 // digits of a telephone number. The Normalise functions return the display
 // form, or "" when the text is not a valid number.
 #include <string>
@@ -13,12 +13,24 @@ namespace tv {
 // counts as its code - 48, as the alphanumeric CNPJ prescribes.
 char CheckDigit(const std::string& chars, int maxWeight);
 
+// The check digit of the 11 digits of a CEI or CNO: the digits weigh 7, 4,
+// 1, 8, 5, 2, 1, 6, 3, 7, 4 from the left; the tens and the units of the
+// sum are added, and the digit is 10 minus the units of that, 0 for 10.
+char CeiCheckDigit(const std::string& digits);
+
 // The digits of the first 18 characters: 11 digits with both check digits
-// right give "DDD.DDD.DDD-DD".
+// right give "DDD.DDD.DDD-DD". One digit repeated eleven times is refused.
 std::string NormaliseCPF(const std::string& text);
 // The first 18 characters in upper case, digits and letters kept: 14 of them
-// with both check digits right give "XX.XXX.XXX/XXXX-DD".
+// with both check digits right give "XX.XXX.XXX/XXXX-DD". One character
+// repeated fourteen times is refused.
 std::string NormaliseCNPJ(const std::string& text);
+// The digits of the first 18 characters: 12 digits whose last is
+// CeiCheckDigit of the others give "XX.XXX.XXXXX/XX"; one digit repeated
+// twelve times is refused. The CNO (Cadastro Nacional de Obras) kept the
+// number form and the check digit of the CEI it replaced.
+std::string NormaliseCEI(const std::string& text);
+std::string NormaliseCNO(const std::string& text);
 // The digits of the first 18 characters: 14 digits give
 // "XXX.XXX.XXX/XXX-XX" (CAEPF has no check-digit test here).
 std::string NormaliseCAEPF(const std::string& text);

@@ -9,7 +9,18 @@ struct DayMonth {
 constexpr DayMonth kFixedHolidays[] = {{1, 1},   {21, 4}, {1, 5},   {7, 9},
                                        {12, 10}, {2, 11}, {15, 11}, {25, 12}};
 
+// Black Consciousness Day, a national holiday from 2024 (Lei 14.759/2023).
+constexpr DayMonth kBlackConsciousness = {20, 11};
+constexpr int kBlackConsciousnessFrom = 2024;
+
 constexpr int kTuesday = 3, kThursday = 5, kFriday = 6;
+
+bool IsFixedHoliday(const Date& d) {
+  for (const DayMonth& h : kFixedHolidays)
+    if (d.day == h.day && d.month == h.month) return true;
+  return d.day == kBlackConsciousness.day && d.month == kBlackConsciousness.month &&
+         d.year >= kBlackConsciousnessFrom;
+}
 
 }  // namespace
 
@@ -27,8 +38,7 @@ Date EasterSunday(int y) {
 }
 
 int HolidayKind(const Date& d) {
-  for (const DayMonth& h : kFixedHolidays)
-    if (d.day == h.day && d.month == h.month) return kFixedHoliday;
+  if (IsFixedHoliday(d)) return kFixedHoliday;
   if (d.month < 2 || d.month > 6 || d.year < 1900 || d.year > 2099) return kNotHoliday;
   int weekday = Weekday(d);
   if (weekday != kTuesday && weekday != kThursday && weekday != kFriday) return kNotHoliday;

@@ -7,7 +7,7 @@ namespace tv {
 
 enum HolidayKinds {
   kNotHoliday = 0,
-  kFixedHoliday = 1,   // 1/1, 21/4, 1/5, 7/9, 12/10, 2/11, 15/11, 25/12
+  kFixedHoliday = 1,   // 1/1, 21/4, 1/5, 7/9, 12/10, 2/11, 15/11, 25/12; 20/11 from 2024
   kCarnival = 2,       // Carnival Tuesday, Easter - 47 days
   kGoodFriday = 3,     // Easter - 2 days
   kCorpusChristi = 4,  // Easter + 60 days

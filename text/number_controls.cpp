@@ -27,7 +27,7 @@ long long ReadInteger(const ui::Dialog& d, int id, size_t maxChars) {
 }  // namespace
 
 double ReadAmountControl(ui::Dialog& d, int id, int minDecimals, int decimals, bool nonNegative) {
-  double value = ParseNumber(ui::GetText(d, id, kAmountChars));
+  double value = ParseAmount(ui::GetText(d, id, kAmountChars), decimals);
   if (nonNegative) value = std::fabs(value);
   std::string text = FormatNumberTrim(value, minDecimals, decimals);
   if (!FitsLimit(d, id, text)) text = FormatNumber(0, decimals);

@@ -12,11 +12,12 @@ namespace tv {
 namespace {
 
 // The value of a text of digits with an optional leading "-" and ".";
-// 0 when the text does not start with a number.
+// 0 when the text does not start with a number. "-0.00" gives 0, never -0.0,
+// which a writer would print as "-0.00".
 double ToDouble(const std::string& text) {
   double value = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() ? value : 0;
+  return result.ec == std::errc() && value != 0 ? value : 0;
 }
 
 // Adds one unit of the last digit to the magnitude of a decimal text
@@ -49,16 +50,20 @@ double CutToCents(double x, bool round) {
   return ToDouble(text);
 }
 
-double ParseWithSeparators(const std::string& text, bool pointIsDecimal) {
-  std::string chars = ui::Utf8Prefix(text, 30);
+constexpr size_t kParsedChars = 30;
+
+// The first of `decimalMarks` met from the right is the decimal point; every
+// other point and comma is dropped.
+double ParseWithSeparators(const std::string& text, std::string_view decimalMarks) {
+  std::string chars = ui::Utf8Prefix(text, kParsedChars);
   std::string reversed;
   bool decimalTaken = false;
   for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
     char c = *it;
-    if (c == ',' || (c == '.' && pointIsDecimal)) {
+    if (decimalMarks.find(c) != std::string_view::npos) {
       if (!decimalTaken) reversed += '.';
       decimalTaken = true;
-    } else if (c == '.') {
+    } else if (c == '.' || c == ',') {
       continue;
     } else if (IsDigitChar(c)) {
       reversed += c;
@@ -130,9 +135,19 @@ std::string FormatNumberTrim(double x, int minDecimals, int decimals) {
   return text;
 }
 
-double ParseNumber(const std::string& text) { return ParseWithSeparators(text, true); }
+double ParseNumber(const std::string& text) { return ParseWithSeparators(text, ".,"); }
 
-double ParseNumberComma(const std::string& text) { return ParseWithSeparators(text, false); }
+double ParseNumberComma(const std::string& text) { return ParseWithSeparators(text, ","); }
+
+double ParseAmount(const std::string& text, int decimals) {
+  std::string chars = ui::Utf8Prefix(text, kParsedChars);
+  size_t last = chars.find_last_of(".,");
+  if (last == std::string::npos) return ParseNumber(chars);
+  const char other = chars[last] == '.' ? ',' : '.';
+  const auto digitsAfter = std::count_if(chars.begin() + last + 1, chars.end(), IsDigitChar);
+  const bool thousands = chars.find(other) == std::string::npos && digitsAfter > decimals;
+  return ParseWithSeparators(chars, thousands ? "" : ".,");
+}
 
 long long LeadingInteger(std::string_view text) {
   size_t i = 0;
@@ -183,7 +198,7 @@ double UnpackNumber(const std::string& text) {
   }
   digits.insert(digits.size() >= 4 ? digits.size() - 4 : 0, ".");
   double value = ToDouble(digits);
-  return negative ? -value : value;
+  return negative && value != 0 ? -value : value;
 }
 
 }  // namespace tv

@@ -7,7 +7,8 @@
 // decision is taken on the value printed with six decimals, so a value that
 // prints as x.xx5000 rounds away from zero even when the binary value lies a
 // hair below the half (1.0049999 prints 1.005000 and gives 1.01). Every
-// conversion here is independent of the process locale.
+// conversion here is independent of the process locale, and none returns
+// -0.0: an amount that rounds or reads as zero is +0, so "%.2f" writes "0.00".
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ std::string FormatNumberTrim(double x, int minDecimals, int decimals);
 double ParseNumber(const std::string& text);
 // As ParseNumber, but only "," can be the decimal separator: "1.234" is 1234.
 double ParseNumberComma(const std::string& text);
+// An amount typed for `decimals` decimals: as ParseNumber, except that when
+// the points and commas of the text are all one character and the last is
+// followed by more than `decimals` digits, they all separate thousands. With
+// 2 decimals "2.500" is 2500 and "1.234.567" 1234567, while "2,5", "2.5",
+// "1.234,56" and "1,234.56" read as ParseNumber reads them.
+double ParseAmount(const std::string& text, int decimals);
 
 // The whole number at the start of the text, as atoi reads it (leading
 // spaces, an optional sign, digits), saturating instead of overflowing.

@@ -1,5 +1,6 @@
 #include "platform/ui/list_lines.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +30,17 @@ int YearColumn(ListKind kind) {
 }
 
 std::string RegisterListLine(const std::string& code, const std::string& text, long record) {
-  return LeftIn(code, 11) + LeftIn(text, 49) + std::to_string(record);
+  constexpr size_t kCodeColumns = 11, kTextColumns = 49, kNumberChars = 20;
+  // Room for the columns, a few two-byte letters and the number: a list
+  // holds many lines, and a line much larger than its text costs memory.
+  constexpr size_t kRoom = kCodeColumns + kTextColumns + 12;
+  std::string line;
+  line.reserve(kRoom);
+  AppendLeftIn(line, code, kCodeColumns);
+  AppendLeftIn(line, text, kTextColumns);
+  char number[kNumberChars];
+  line.append(number, std::to_chars(number, number + sizeof number, record).ptr);
+  return line;
 }
 
 int AddLine(Dialog& d, int list, const std::string& text) { return InsertLine(d, list, text, -1); }

@@ -1,5 +1,9 @@
 #include "platform/ui/utf8.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace tv::ui {
 namespace {
 
@@ -32,6 +36,32 @@ char32_t DecodeOne(const std::string& s, size_t& i, bool* valid = nullptr) {
   return 0xFFFD;
 }
 
+// How many of the n bytes at p are ASCII before the first that is not,
+// looked at eight at a time.
+size_t AsciiRun(const char* p, size_t n) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  size_t i = 0;
+  for (uint64_t word; i + 8 <= n; i += 8) {
+    std::memcpy(&word, p + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
+
+// The byte length of the first n characters of s; `chars` gets how many
+// characters that is (fewer than n when s is shorter).
+size_t PrefixBytes(const std::string& s, size_t n, size_t& chars) {
+  size_t i = AsciiRun(s.data(), std::min(s.size(), n));
+  for (chars = i; chars < n && i < s.size(); ++chars) {
+    if (static_cast<unsigned char>(s[i]) < 0x80)
+      ++i;
+    else
+      DecodeOne(s, i);
+  }
+  return i;
+}
+
 }  // namespace
 
 size_t Utf8Length(const std::string& s) {
@@ -41,9 +71,8 @@ size_t Utf8Length(const std::string& s) {
 }
 
 std::string Utf8Prefix(const std::string& s, size_t n) {
-  size_t i = 0;
-  for (size_t k = 0; k < n && i < s.size(); ++k) DecodeOne(s, i);
-  return s.substr(0, i);
+  size_t chars = 0;
+  return s.substr(0, PrefixBytes(s, n, chars));
 }
 
 std::vector<char32_t> Utf8Decode(const std::string& s) {
@@ -80,10 +109,22 @@ std::string Utf8Encode(const std::vector<char32_t>& cps) {
 }
 
 std::string Latin1ToUtf8(const std::string& bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  size_t run = AsciiRun(p, bytes.size());
+  if (run == bytes.size()) return bytes;
   std::string out;
-  out.reserve(bytes.size());
-  for (unsigned char c : bytes) out += Utf8Encode(static_cast<char32_t>(c));
-  return out;
+  out.reserve(2 * bytes.size());
+  for (;;) {
+    out.append(p, run);  // ASCII runs go in whole
+    p += run;
+    if (p == end) return out;
+    const unsigned char c = static_cast<unsigned char>(*p++);
+    const char pair[2] = {static_cast<char>(0xC0 | (c >> 6)),
+                          static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(pair, 2);
+    run = AsciiRun(p, end - p);
+  }
 }
 
 std::string Utf8ToLatin1(const std::string& s) {
@@ -103,14 +144,31 @@ std::string CharSlice(const std::string& text, size_t from, size_t count) {
   return Utf8Prefix(text.substr(Utf8Prefix(text, from).size()), count);
 }
 
+void AppendLeftIn(std::string& out, const std::string& text, size_t width) {
+  size_t chars = 0;
+  out.append(text, 0, PrefixBytes(text, width, chars));
+  out.append(width - chars, ' ');
+}
+
+void AppendRightIn(std::string& out, const std::string& text, size_t width) {
+  size_t chars = 0;
+  size_t end = PrefixBytes(text, width, chars);
+  out.append(width - chars, ' ');
+  out.append(text, 0, end);
+}
+
 std::string LeftIn(const std::string& text, size_t width) {
-  std::string cut = Utf8Prefix(text, width);
-  return cut + std::string(width - Utf8Length(cut), ' ');
+  std::string out;
+  out.reserve(std::max(text.size(), width));
+  AppendLeftIn(out, text, width);
+  return out;
 }
 
 std::string RightIn(const std::string& text, size_t width) {
-  std::string cut = Utf8Prefix(text, width);
-  return std::string(width - Utf8Length(cut), ' ') + cut;
+  std::string out;
+  out.reserve(std::max(text.size(), width));
+  AppendRightIn(out, text, width);
+  return out;
 }
 
 namespace {

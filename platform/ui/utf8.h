@@ -24,6 +24,10 @@ std::string Utf8ToLatin1(const std::string& s);
 std::string CharSlice(const std::string& text, size_t from, size_t count);
 std::string LeftIn(const std::string& text, size_t width);
 std::string RightIn(const std::string& text, size_t width);
+// LeftIn and RightIn appended to `out`, for lines built column by column
+// without a string per column.
+void AppendLeftIn(std::string& out, const std::string& text, size_t width);
+void AppendRightIn(std::string& out, const std::string& text, size_t width);
 
 std::string Utf8Upper(const std::string& s);  // Latin-1 range letters included
 std::string Utf8Lower(const std::string& s);

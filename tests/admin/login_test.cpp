@@ -35,6 +35,20 @@ TEST_F(LoginTest, PasswordsCompareExactly) {
   EXPECT_EQ(Output(), "[Acesso] A senha está incorreta. -> ok\n");
 }
 
+// A password saved as "senha?" from "senha€" before such characters were
+// refused: typing it as it was typed then still logs in, the Master too.
+TEST_F(LoginTest, TypedPasswordComparedAsSavingConvertsIt) {
+  AddUser("000", "Master", "senha€");
+  AddUser("001", "Ana", "senha€");
+  Script("set 121 senha€\nclick 1\n");
+  EXPECT_EQ(RunLogin(nullptr), 1000);
+  Script("choose 120 Ana\nset 121 senha€\nclick 1\n");
+  EXPECT_EQ(RunLogin(nullptr), 1001);
+  Script("set 121 senha\nclick 1\nclick 2\n");
+  EXPECT_LT(RunLogin(nullptr), 1);
+  EXPECT_EQ(Output(), "[Acesso] A senha está incorreta. -> ok\n");
+}
+
 TEST_F(LoginTest, RefusalsKeepTheDialogOpen) {
   AddStandardUsers();
   std::string broken = test::UserRecordBytes("007", "Gil", "g");
@@ -95,9 +109,18 @@ TEST_F(LoginTest, PasswordChange) {
             before.substr(0, at) + before.substr(at + 32));
   EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
 
-  // The Master changes his own password the same way.
-  Script("expect-control 120 \"Master - 000\"\nset 122 m\nclick 1\n");
+  // The Master changes his own password the same way; a character the
+  // password cannot keep is refused before anything is written.
+  Script(
+      "expect-control 120 \"Master - 000\"\n"
+      "set 122 m€\n"
+      "click 1\n"
+      "set 122 m\n"
+      "click 1\n");
   EXPECT_EQ(RunPasswordDialog(nullptr, 0), 1);
+  EXPECT_EQ(LastBoxText(),
+            "A senha não pode conter o caractere \"€\".\nUse letras, algarismos e os sinais "
+            "comuns do teclado.");
   EXPECT_EQ(ReadUserPassword(0), "m");
 }
 

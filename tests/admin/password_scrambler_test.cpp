@@ -26,6 +26,16 @@ TEST(PasswordScrambler, FixedFormsThatTellPasswordsApart) {
   EXPECT_EQ(UnscramblePassword(ScramblePassword("a€")), "a?");
 }
 
+TEST(PasswordScrambler, WhatTheScrambledFormKeeps) {
+  EXPECT_EQ(PasswordAsStored("senha€"), "senha?");
+  EXPECT_EQ(PasswordAsStored("çãoÉ!"), "çãoÉ!");
+  EXPECT_EQ(PasswordAsStored("123456789"), "12345678");
+  EXPECT_EQ(UnscramblePassword(ScramblePassword("senha€")), PasswordAsStored("senha€"));
+  EXPECT_EQ(UnstorablePasswordChar("senha€"), "€");
+  EXPECT_EQ(UnstorablePasswordChar("a😀b€"), "😀");
+  EXPECT_EQ(UnstorablePasswordChar("çãoÉ!ÿ"), "");  // Latin-1 is kept
+}
+
 TEST(PasswordScrambler, RefusesWhatItDidNotWrite) {
   std::string good = ScramblePassword("segredo");
   std::string flipped = good;

@@ -123,6 +123,9 @@ TEST_F(UsersDialogTest, SavingRefusesBadCodesAndNames) {
       "set 101 \"  \"\n"
       "click 1\n"
       "set 101 Eva\n"
+      "set 150 x€\n"
+      "click 1\n"
+      "set 150 x\n"
       "set 100 300\n"
       "click 1\n"
       "set 100 0\n"
@@ -136,6 +139,8 @@ TEST_F(UsersDialogTest, SavingRefusesBadCodesAndNames) {
             "[Usuário] Este nome de usuário não pode ser criado. -> ok\n"
             "[Usuário] Este nome de usuário não pode ser criado. -> ok\n"
             "[Usuário] Este nome de usuário não pode ser criado. -> ok\n"
+            "[Usuário] A senha não pode conter o caractere \"€\".\\nUse letras, algarismos e os "
+            "sinais comuns do teclado. -> ok\n"
             "[Usuário] O código deve estar entre 001 e 299. -> ok\n"
             "[Usuário] O código deve estar entre 001 e 299. -> ok\n"
             "[Cadastro] O código 001 já está cadastrado. -> ok\n");

@@ -54,6 +54,15 @@ TEST(FamilyAllowance, QuotaByBracketAndEntitlement) {
       {"no child", 2025, 6, Employee(900.00, 0), 0},
       {"without employment link", 2025, 6,
        With(Employee(900.00, 1), [](auto& c) { c.category = 701; }), 0},
+      {"director with FGTS", 2025, 6, With(Employee(900.00, 1), [](auto& c) { c.category = 721; }),
+       0},
+      {"union leader", 2025, 6, With(Employee(900.00, 1), [](auto& c) { c.category = 401; }), 0},
+      {"casual dock worker", 2025, 6, With(Employee(900.00, 1), [](auto& c) { c.category = 201; }),
+       65.00},
+      {"casual non-dock worker", 2025, 6,
+       With(Employee(900.00, 1), [](auto& c) { c.category = 202; }), 65.00},
+      {"public servant of class 0", 2025, 6,
+       With(Employee(900.00, 1), [](auto& c) { c.category = 301; }), 65.00},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

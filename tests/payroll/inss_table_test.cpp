@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/payroll/competence.h"
 
 namespace tv {
@@ -51,11 +53,16 @@ TEST(InssTable, ContributionByPeriodCategoryAndAmounts) {
       {"kind 1 above the ceiling", 2025, 3, {721, 99, 515}, 10000.00, 0, 897.31, "11,00"},
       {"category 741", 2025, 3, {741, 99, 515}, 1000.00, 0, 0, "0,00"},
       {"category 901", 2025, 3, {901, 99, 515}, 1000.00, 0, 0, "0,00"},
+      // rate 0 while base + already taxed passes the ceiling: nothing, not -0
+      {"category 741 above the ceiling", 2025, 3, {741, 99, 515}, 1000.00, 8000.00, 0, "0,00"},
+      {"kind 5 above the ceiling", 2025, 3, {701, 21, 515}, 1000.00, 9000.00, 0, "0,00"},
+      {"before 04/2003 above the ceiling", 2003, 3, {701, 99, 515}, 900.00, 2000.00, 0, "0,00"},
   };
   for (const InssCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TaxAmount inss = InssTable(Competence(c.year, c.month), c.who, c.base, c.alreadyTaxed);
     EXPECT_DOUBLE_EQ(inss.amount, c.amount);
+    EXPECT_FALSE(std::signbit(inss.amount));  // "%.2f" would write "-0.00"
     EXPECT_EQ(inss.RateText(), c.rate);
   }
 }

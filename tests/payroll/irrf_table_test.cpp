@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/payroll/competence.h"
 
 namespace tv {
@@ -64,6 +66,15 @@ TEST(IrrfTable, TaxByPeriodKindAndDeductions) {
        44.70,
        "7,50",
        2500.00,
+       0},
+      // 7,5 % of 1903,99 less 142,80 is -0,00075: nothing, not -0
+      {"04/2023 just above the exemption",
+       2023,
+       4,
+       {kIrrfMonthly, 101, 1903.99, 0, 0},
+       0,
+       "7,50",
+       1903.99,
        0},
       {"05/2023 simplified discount",
        2023,
@@ -174,6 +185,7 @@ TEST(IrrfTable, TaxByPeriodKindAndDeductions) {
     SCOPED_TRACE(c.name);
     const IrrfResult irrf = IrrfTable(Competence(c.year, c.month), c.in);
     EXPECT_DOUBLE_EQ(irrf.tax.amount, c.tax);
+    EXPECT_FALSE(std::signbit(irrf.tax.amount));  // "%.2f" would write "-0.00"
     EXPECT_EQ(irrf.tax.RateText(), c.rate);
     EXPECT_NEAR(irrf.base, c.base, 1e-9);
     EXPECT_DOUBLE_EQ(irrf.simplified, c.simplified);

@@ -28,7 +28,7 @@ std::string HolidayRecord(const char* dayMonthYear, const char* municipality, ch
 TEST(WorkingDays, CountsByCompetenceAndPeriod) {
   const std::vector<RegisteredHoliday> holidays = {
       {25, 1, 0, kSaoPaulo},  // every year, one municipality
-      {20, 11, 2024, 0},      // one year, every municipality
+      {21, 11, 2024, 0},      // one year, every municipality
   };
   const struct {
     const char* name;
@@ -40,8 +40,9 @@ TEST(WorkingDays, CountsByCompetenceAndPeriod) {
       {"Corpus Christi", 2025, 6, 1, 0, 24, 6},
       {"municipal holiday of the employer's municipality", 2025, 1, 1, kSaoPaulo, 25, 6},
       {"municipal holiday of another municipality", 2025, 1, 1, kCampinas, 26, 5},
-      {"holiday of one year only, that year", 2024, 11, 1, kCampinas, 23, 7},
-      {"holiday of one year only, another year", 2025, 11, 1, kCampinas, 24, 6},
+      {"holiday of one year only, that year", 2024, 11, 1, kCampinas, 22, 8},
+      {"holiday of one year only, another year", 2025, 11, 1, kCampinas, 23, 7},
+      {"20 November is a working day before 2024", 2023, 11, 1, kCampinas, 24, 6},
       {"from the 21st of the previous month", 2025, 5, 2, 0, 25, 6},
       {"from the 21st of December", 2025, 1, 2, 0, 24, 7},
       {"thirteenth salary counts as December", 2025, 13, 1, 0, 26, 5},

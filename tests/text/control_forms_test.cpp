@@ -44,8 +44,8 @@ TEST_F(ControlFormsTest, AmountsAreWrittenBackFormatted) {
   };
   const Case cases[] = {
       {kFree, "1234,5", 2, 2, true, "1.234,50", 1234.5},
-      {kFree, "1.234", 0, 2, true, "1,23", 1.23},
-      {kFree, "1234", 0, 2, true, "1.234", 1234},  // read back with the thousands point
+      {kFree, "1.234", 0, 2, true, "1.234", 1234},  // a thousands point: 3 digits after it
+      {kFree, "1234", 0, 2, true, "1.234", 1234},   // read back with the thousands point
       {kFree, "-50", 2, 2, true, "50,00", 50},
       {kFree, "-50", 2, 2, false, "-50,00", -50},
       {kFree, "(7,125)", 0, 4, false, "-7,125", -7.125},
@@ -59,6 +59,8 @@ TEST_F(ControlFormsTest, AmountsAreWrittenBackFormatted) {
     EXPECT_EQ(value, c.value) << c.typed;
   }
   EXPECT_EQ(ReadAmountControlFixed(Typed(kFree, "-3,5"), kFree, 2), 3.5);
+  EXPECT_EQ(ReadAmountControlFixed(Typed(kFree, "1.500"), kFree, 2), 1500);  // a salary
+  EXPECT_EQ(Shown(kFree), "1.500,00");
   EXPECT_EQ(ReadSignedAmountControlFixed(Typed(kFree, "-3,5"), kFree, 2), -3.5);
   EXPECT_EQ(Shown(kFree), "-3,50");
 }

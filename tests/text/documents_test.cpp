@@ -26,6 +26,11 @@ TEST(Documents, Normalise) {
       {NormaliseCPF, "1234567890", ""},             // ten digits
       {NormaliseCPF, "123456789090", ""},           // twelve digits
       {NormaliseCPF, "          12345678909", ""},  // beyond the 18 characters read
+      // one repeated digit: the check digits hold, the number is not valid
+      {NormaliseCPF, "000.000.000-00", ""},
+      {NormaliseCPF, "11111111111", ""},
+      {NormaliseCPF, "99999999999", ""},
+      {NormaliseCNPJ, "00.000.000/0000-00", ""},
       {NormaliseCNPJ, "11222333000181", "11.222.333/0001-81"},
       {NormaliseCNPJ, "11.222.333/0001-82", ""},
       {NormaliseCNPJ, "12.abc.345/01de-35", "12.ABC.345/01DE-35"},  // alphanumeric
@@ -41,6 +46,36 @@ TEST(Documents, Normalise) {
       {NormaliseCEP, "0131010099", "01310-100"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.normalise(c.typed), c.shown) << c.typed;
+}
+
+// Weights 7 4 1 8 5 2 1 6 3 7 4; tens + units of the sum; 10 minus the units.
+// By hand, 11222333334: the sum is 112, 1 + 2 = 3, digit 10 - 3 = 7;
+// 12345678901: the sum is 173, 7 + 3 = 10, digit (10 - 0) = 10, written 0.
+TEST(Documents, CeiAndCnoCheckDigit) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"112223333347", "11.222.33333/47"},
+      {"12.345.67890/10", "12.345.67890/10"},  // the digit that comes to 10 is 0
+      {"512345678907", "51.234.56789/07"},
+      {"298765432103", "29.876.54321/03"},
+      {"100000000003", "10.000.00000/03"},
+      {"000000000016", "00.000.00000/16"},
+      {"112223333346", ""},   // wrong check digit
+      {"123456789011", ""},   // wrong check digit
+      {"11222333334", ""},    // eleven digits
+      {"1122233333470", ""},  // thirteen digits
+      {"000000000000", ""},   // one repeated digit, though its digit holds
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormaliseCEI(c.typed), c.shown) << c.typed;
+    EXPECT_EQ(NormaliseCNO(c.typed), c.shown) << c.typed;
+  }
+  EXPECT_EQ(CeiCheckDigit("11222333334"), '7');
+  EXPECT_EQ(CeiCheckDigit("12345678901"), '0');
 }
 
 TEST(Documents, KindAndLabel) {

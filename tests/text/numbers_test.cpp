@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <string>
 
 namespace tv {
@@ -18,11 +19,15 @@ TEST(Round2, DecidesOnTheSixDecimalText) {
       {2.675, 2.68, 2.67},     {-2.675, -2.68, -2.67},     {1.0049999, 1.01, 1.00},
       {1.0049994, 1.00, 1.00}, {0.005, 0.01, 0.00},        {-0.005, -0.01, 0.00},
       {9.995, 10.00, 9.99},    {-99.999, -100.00, -99.99}, {1234567.891, 1234567.89, 1234567.89},
-      {0.0, 0.0, 0.0},         {12.3, 12.3, 12.3},
+      {0.0, 0.0, 0.0},         {12.3, 12.3, 12.3},         {-0.004, 0.0, 0.0},
+      {-0.0, 0.0, 0.0},        {-0.00075, 0.0, 0.0},
   };
   for (const RoundCase& c : cases) {
     EXPECT_EQ(Round2(c.x), c.rounded) << c.x;
     EXPECT_EQ(Trunc2(c.x), c.truncated) << c.x;
+    // A zero is +0: "%.2f" of -0.0 would write "-0.00".
+    EXPECT_EQ(std::signbit(Round2(c.x)), c.rounded < 0) << c.x;
+    EXPECT_EQ(std::signbit(Trunc2(c.x)), c.truncated < 0) << c.x;
   }
 }
 
@@ -85,14 +90,48 @@ TEST(ParseNumber, RightmostSeparatorIsTheDecimalPoint) {
       {"--5", 0, 0},
       {",5", 0.5, 0.5},
       {"7,", 7, 7},
+      {"-0,00", 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseNumber(c.text), c.number) << c.text;
     EXPECT_EQ(ParseNumberComma(c.text), c.comma) << c.text;
+    EXPECT_EQ(std::signbit(ParseNumber(c.text)), c.number < 0) << c.text;
   }
   // Only the first 30 characters count.
   EXPECT_EQ(ParseNumber(std::string(29, ' ') + "98"), 9);
   EXPECT_EQ(ParseNumber(std::string(28, 'x') + "é9"), 9);  // characters, not bytes
+}
+
+// One kind of separator followed by more than the decimals separates
+// thousands; anything else reads as ParseNumber reads it.
+TEST(ParseAmount, ThousandsPointOrCommaBeyondTheDecimals) {
+  struct Case {
+    const char* text;
+    int decimals;
+    double number;
+  };
+  const Case cases[] = {
+      {"2.500", 2, 2500},
+      {"2,500", 2, 2500},
+      {"2,5", 2, 2.5},
+      {"2.5", 2, 2.5},
+      {"2.50", 2, 2.5},
+      {"1.234,56", 2, 1234.56},
+      {"1,234.56", 2, 1234.56},
+      {"1.234.567", 2, 1234567},
+      {"1.234.56", 2, 1234.56},
+      {"1.234,5", 2, 1234.5},
+      {"2.500", 3, 2.5},
+      {"2.5000", 3, 25000},
+      {"2.5", 0, 25},
+      {"(2.500)", 2, -2500},
+      {"2500", 2, 2500},
+      {"R$ 1.500", 2, 1500},
+      {"", 2, 0},
+      {"-2.500", 4, -2.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseAmount(c.text, c.decimals), c.number) << c.text << " " << c.decimals;
 }
 
 TEST(LeadingInteger, ReadsLikeAtoiWithoutOverflow) {
@@ -128,7 +167,8 @@ TEST(PackNumber, HighPairsUseSingleByteCharacters) {
 
 TEST(UnpackNumber, ReadsUnpackedTextAsANumber) {
   EXPECT_EQ(UnpackNumber("1.234,5"), 1234.5);
-  EXPECT_EQ(UnpackNumber("!\u00FF"), 0);  // not a packed pair
+  EXPECT_EQ(UnpackNumber("!\u00FF"), 0);              // not a packed pair
+  EXPECT_FALSE(std::signbit(UnpackNumber("-!!!!")));  // a packed zero with a sign
 }
 
 }  // namespace
