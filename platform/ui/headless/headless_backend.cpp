@@ -157,9 +157,8 @@ Control* HeadlessBackend::NeedControl(const ScriptAction& a, Dialog& d) {
 void HeadlessBackend::Execute(const ScriptAction& a, MainWindow* main) {
   const std::string& v = a.verb;
   if (v == "today") {
-    int day = std::stoi(a.args[0].substr(0, 2)), month = std::stoi(a.args[0].substr(3, 2)),
-        year = std::stoi(a.args[0].substr(6, 4));
-    sys::FixToday(year, month, day);
+    int day, month, year;
+    if (a.Date(day, month, year)) sys::FixToday(year, month, day);
   } else if (v == "answer") {
     answers_.push_back(AnswerFromWord(a.args[0]));
   } else if (v == "pick") {
@@ -278,7 +277,9 @@ std::optional<FontChoice> HeadlessBackend::ChooseFont(const FontRequest& r) {
   FontChoice f = r.initial;
   size_t colon = p.rfind(':');
   f.face = p.substr(0, colon);
-  if (colon != std::string::npos) f.points = std::atoi(p.c_str() + colon + 1);
+  int points = 0;
+  if (colon != std::string::npos && ToInt(p.substr(colon + 1), points) && points > 0 && points <= 999)
+    f.points = points;
   return f;
 }
 

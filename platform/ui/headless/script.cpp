@@ -18,7 +18,25 @@ const VerbShape kVerbs[] = {
     {"show", 0, 0, false},
 };
 
+// A calendar date written DD/MM/YYYY, years 1900 to 2099.
+bool ReadDate(const std::string& w, int& day, int& month, int& year) {
+  if (w.size() != 10 || w[2] != '/' || w[5] != '/') return false;
+  for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (w[i] < '0' || w[i] > '9') return false;
+  day = (w[0] - '0') * 10 + (w[1] - '0');
+  month = (w[3] - '0') * 10 + (w[4] - '0');
+  year = std::stoi(w.substr(6, 4));
+  if (year < 1900 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return day <= kDays[month - 1] + (month == 2 && leap);
+}
+
 }  // namespace
+
+bool ScriptAction::Date(int& day, int& month, int& year) const {
+  return ReadDate(args.at(0), day, month, year);
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptAction>& out, LineError& error) {
   out.clear();
@@ -37,8 +55,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptAction>& out, LineEr
     if (a.verb == "answer" && a.args[0] != "yes" && a.args[0] != "no" && a.args[0] != "ok" &&
         a.args[0] != "cancel")
       return "answer must be yes, no, ok or cancel";
-    if (a.verb == "today" && (a.args[0].size() != 10 || a.args[0][2] != '/' || a.args[0][5] != '/'))
-      return "today takes a date DD/MM/YYYY";
+    int day, month, year;
+    if (a.verb == "today" && !a.Date(day, month, year))
+      return "today takes a date DD/MM/YYYY between 1900 and 2099, not '" + a.args[0] + "'";
     out.push_back(std::move(a));
     return "";
   });

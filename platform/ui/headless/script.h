@@ -20,10 +20,13 @@ struct ScriptAction {
   std::string verb;
   std::vector<std::string> args;
   int Id() const { return std::stoi(args.at(0)); }  // valid after ParseScript
+  // The date of a "today" line; false when it is not a calendar date.
+  bool Date(int& day, int& month, int& year) const;
 };
 
 // Checks every line: unknown actions, wrong argument counts, ids that are not
-// numbers and answers that are not yes/no/ok/cancel are errors.
+// numbers, answers that are not yes/no/ok/cancel and dates that are not in the
+// calendar are errors.
 bool ParseScript(const std::string& text, std::vector<ScriptAction>& out, LineError& error);
 
 }  // namespace tv::ui
