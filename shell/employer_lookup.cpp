@@ -5,6 +5,7 @@
 #include "store/field_text.h"
 #include "store/record_data.h"
 #include "store/record_file.h"
+#include "store/record_scan.h"
 #include "store/record_search.h"
 #include "text/text_helpers.h"
 
@@ -47,14 +48,14 @@ std::string EmployerName(long record) { return ReadEmployerField(record, kNameFi
 std::vector<std::string> EmployerListLines(const Session&, const std::string& reference) {
   std::vector<std::string> lines;
   sys::File f = OpenForRead(kEmployerFile);
-  std::string record(kEmployerLength, ' ');
-  for (long n = 0; f && f.Read(record.data(), kEmployerLength) == kEmployerLength; ++n) {
-    if (record.back() == kDeletedMark) continue;
-    std::string code = FieldText(record.data(), kCodeWidth);
-    std::string name = FieldText(record.data() + kNameOffset, kNameWidth);
-    if (reference.empty() || BeginsWith(code, reference) || BeginsWith(name, reference))
-      lines.push_back(ui::RegisterListLine(code, name, n));
-  }
+  if (f) lines.reserve(static_cast<size_t>(f.Size() / kEmployerLength));
+  ForEachRecord(f, kEmployerLength, [&](const char* record, long n) {
+    if (record[kEmployerLength - 1] == kDeletedMark) return true;
+    if (reference.empty() || BeginsWith(FieldText(record, kCodeWidth), reference) ||
+        BeginsWith(FieldText(record + kNameOffset, kNameWidth), reference))
+      lines.push_back(RecordListLine(record, kCodeWidth, record + kNameOffset, kNameWidth, n));
+    return true;
+  });
   return lines;
 }
 

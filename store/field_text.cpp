@@ -1,7 +1,9 @@
 #include "store/field_text.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/ui/list_lines.h"
 #include "platform/ui/utf8.h"
 #include "text/text_helpers.h"
 
@@ -28,6 +30,14 @@ size_t SequenceLength(const std::string& s, size_t i) {
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
   }
   return n;
+}
+
+// Bytes of a field before a line feed or a NUL, trailing spaces removed.
+size_t FieldTextLength(const char* bytes, size_t width) {
+  size_t end = 0;
+  while (end < width && bytes[end] != '\n' && bytes[end] != '\0') ++end;
+  while (end > 0 && bytes[end - 1] == ' ') --end;
+  return end;
 }
 
 }  // namespace
@@ -60,10 +70,23 @@ std::string CleanFieldText(const std::string& text) {
 }
 
 std::string FieldText(const char* bytes, size_t width) {
-  size_t end = 0;
-  while (end < width && bytes[end] != '\n' && bytes[end] != '\0') ++end;
-  while (end > 0 && bytes[end - 1] == ' ') --end;
-  return ui::Latin1ToUtf8(std::string(bytes, end));
+  return ui::Latin1ToUtf8(bytes, FieldTextLength(bytes, width));
+}
+
+std::string RecordListLine(const char* code, size_t codeWidth, const char* text, size_t textWidth,
+                           long record) {
+  std::string line;
+  line.reserve(ui::kRegisterCodeColumns + ui::kRegisterTextColumns + 12);
+  // One byte of a field is one character of the list.
+  auto appendIn = [&line](const char* bytes, size_t width, size_t columns) {
+    size_t n = std::min(FieldTextLength(bytes, width), columns);
+    ui::AppendLatin1AsUtf8(line, bytes, n);
+    line.append(columns - n, ' ');
+  };
+  appendIn(code, codeWidth, ui::kRegisterCodeColumns);
+  appendIn(text, textWidth, ui::kRegisterTextColumns);
+  ui::AppendRecordNumber(line, record);
+  return line;
 }
 
 std::string PadField(std::string bytes, size_t width) {

@@ -16,6 +16,11 @@ std::string CleanFieldText(const std::string& text);
 // removed, converted to UTF-8.
 std::string FieldText(const char* bytes, size_t width);
 
+// The line of a register list (code, text, record number) straight from
+// the field bytes of a record, without a string per field.
+std::string RecordListLine(const char* code, size_t codeWidth, const char* text, size_t textWidth,
+                           long record);
+
 // `bytes` padded with spaces (or cut) to exactly `width` bytes.
 std::string PadField(std::string bytes, size_t width);
 

@@ -30,17 +30,20 @@ int YearColumn(ListKind kind) {
 }
 
 std::string RegisterListLine(const std::string& code, const std::string& text, long record) {
-  constexpr size_t kCodeColumns = 11, kTextColumns = 49, kNumberChars = 20;
   // Room for the columns, a few two-byte letters and the number: a list
   // holds many lines, and a line much larger than its text costs memory.
-  constexpr size_t kRoom = kCodeColumns + kTextColumns + 12;
+  constexpr size_t kRoom = kRegisterCodeColumns + kRegisterTextColumns + 12;
   std::string line;
   line.reserve(kRoom);
-  AppendLeftIn(line, code, kCodeColumns);
-  AppendLeftIn(line, text, kTextColumns);
-  char number[kNumberChars];
-  line.append(number, std::to_chars(number, number + sizeof number, record).ptr);
+  AppendLeftIn(line, code, kRegisterCodeColumns);
+  AppendLeftIn(line, text, kRegisterTextColumns);
+  AppendRecordNumber(line, record);
   return line;
+}
+
+void AppendRecordNumber(std::string& line, long record) {
+  char number[20];
+  line.append(number, std::to_chars(number, number + sizeof number, record).ptr);
 }
 
 int AddLine(Dialog& d, int list, const std::string& text) { return InsertLine(d, list, text, -1); }

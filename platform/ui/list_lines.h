@@ -22,7 +22,9 @@ int YearColumn(ListKind kind);  // -1 when the lines carry no year
 
 // The line of an ordinary register list: a code in 11 columns, a text in 49
 // and the record number from column 60 ("%-11s%-49s%ld", in characters).
+constexpr size_t kRegisterCodeColumns = 11, kRegisterTextColumns = 49;
 std::string RegisterListLine(const std::string& code, const std::string& text, long record);
+void AppendRecordNumber(std::string& line, long record);
 
 int AddLine(Dialog& d, int list, const std::string& text);
 int InsertLine(Dialog& d, int list, const std::string& text, int index);
