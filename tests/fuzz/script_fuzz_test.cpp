@@ -4,6 +4,7 @@
 //
 // The lines come from the end-to-end cases, the menu's commands and the
 // dialog templates' control ids, so new dialogs are reached as they are added.
+// TV_FUZZ_SHOW=1 prints every script with the program's output.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,6 +79,13 @@ const Corpus& TheCorpus() {
   return corpus;
 }
 
+// A control of the dialog a command opens, as `show` prints it.
+struct ProbedControl {
+  std::string id, kind;
+  std::vector<std::string> items;
+  bool usable = true;  // enabled and visible
+};
+
 class Generator {
  public:
   explicit Generator(unsigned seed) : rng_(seed) {}
@@ -85,8 +93,11 @@ class Generator {
   // Half the scripts are mutated lines for the parser. The other half are
   // well formed and work inside the dialog that one command opens, with the
   // control ids that `dialogIds(command)` found in it.
-  template <typename IdsOf>
-  std::string Script(IdsOf dialogIds) {
+  // Half the scripts are mutated lines for the parser. The other half are
+  // well formed and work inside the dialog that one command opens, on the
+  // controls that `controlsOf(command)` found in it.
+  template <typename ControlsOf>
+  std::string Script(ControlsOf controlsOf) {
     std::string s;
     if (Chance(50)) {
       if (Chance(80)) s += Pick(kLogins) + "\n";
@@ -94,10 +105,10 @@ class Generator {
       return s;
     }
     const std::string command = Pick(TheCorpus().commands);
-    const std::vector<std::string>& ids = dialogIds(command);
+    const std::vector<ProbedControl>& controls = controlsOf(command);
     s += "login 000\ncommand " + command + "\n";
     for (int i = Between(1, 30); i > 0; --i)
-      s += WellFormedLine(ids.empty() ? TheCorpus().ids : ids) + "\n";
+      s += (controls.empty() ? Pick(kAnswers) : WellFormedLine(Pick(controls))) + "\n";
     return s;
   }
 
@@ -106,6 +117,8 @@ class Generator {
                                             "login 999", "login abc", "login \"\""};
   const std::vector<std::string> kPicks = {"saida.txt", "nada/arquivo.dat", "\"\"", "Arial:10",
                                            "\"Courier New:-3\"", ":", "Mono:99999999999"};
+  const std::vector<std::string> kAnswers = {"answer yes", "answer no", "answer ok", "answer cancel",
+                                             "pick saida.txt", "pick Arial:10"};
   const std::vector<std::string> kVerbs = {
       "today", "login", "command", "set", "leave", "choose", "check", "uncheck", "click",
       "dblclick", "answer", "pick", "expect", "expect-control", "expect-file", "show"};
@@ -156,22 +169,25 @@ class Generator {
     return "\"" + w + "\"";
   }
 
-  std::string WellFormedLine(const std::vector<std::string>& ids) {
-    const Corpus& c = TheCorpus();
-    const std::string id = Pick(ids);
-    switch (Between(0, 11)) {
-      case 0: return Pick(c.lines);
-      case 1: case 2: return "command " + Pick(c.commands);
-      case 3: case 4: return "set " + id + " " + Text();
-      case 5: return "click " + id;
-      case 6: return "leave " + id;
-      case 7: return "choose " + id + " " + Text();
-      case 8: return Pick(std::vector<std::string>{"check ", "uncheck ", "dblclick "}) + id;
-      case 9: return "answer " + Pick(std::vector<std::string>{"yes", "no", "ok", "cancel"});
-      case 10: return "pick " + Pick(kPicks);
-      default: return Pick(std::vector<std::string>{"show", "click 1", "click 2", "today 15/01/2025",
-                                                    "expect-control " + id + " " + Text()});
+  // An action that fits the kind of the control; buttons are pressed
+  // seldom, since most of them end the dialog.
+  std::string WellFormedLine(const ProbedControl& c) {
+    if (Chance(15)) return Pick(kAnswers);
+    if (Chance(5)) return "show";
+    if (Chance(5)) return "expect-control " + c.id + " " + Text();
+    if (c.kind == "edit" || c.kind == "static") {
+      return Chance(70) ? "set " + c.id + " " + Text() : "leave " + c.id;
     }
+    if ((c.kind == "combo" || c.kind == "list") && !c.items.empty()) {
+      if (Chance(20)) return "dblclick " + c.id;
+      std::string item = Pick(c.items);
+      if (item.find('"') != std::string::npos) item = item.substr(0, item.find('"'));
+      return "choose " + c.id + " \"" + item.substr(0, Between(0, static_cast<int>(item.size()))) + "\"";
+    }
+    if ((c.kind == "check" || c.kind == "radio") && c.usable)
+      return (Chance(50) ? "check " : "uncheck ") + c.id;
+    if (c.kind == "button" && c.usable && Chance(30)) return "click " + c.id;
+    return "set " + c.id + " " + Text();
   }
 
   std::string Mutate(std::string l) {
@@ -239,22 +255,31 @@ bool SanitizerReported(const std::string& output) {
          output.find("ERROR: LeakSanitizer") != std::string::npos;
 }
 
-// The control ids of the dialog a command opens, read from what `show` prints.
-std::vector<std::string> ProbeDialog(const fs::path& folder, const std::string& command) {
+// The controls of the dialog a command opens, read from what `show` prints:
+//   "  ID KIND \"TEXT\" ... items=[A|B] ... disabled hidden".
+std::vector<ProbedControl> ProbeDialog(const fs::path& folder, const std::string& command) {
   fs::create_directories(folder);
   fs::path file = folder / "probe.tvs";
   std::ofstream(file, std::ios::binary) << "login 000\ncommand " << command << "\nshow\n";
   Outcome o = RunProgram(folder, file);
-  std::vector<std::string> ids;
+  std::vector<ProbedControl> controls;
   std::istringstream in(o.output);
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
-    std::string id;
-    if (line.rfind("  ", 0) == 0 && words >> id && std::all_of(id.begin(), id.end(), ::isdigit))
-      ids.push_back(id);
+    ProbedControl c;
+    if (line.rfind("  ", 0) != 0 || !(words >> c.id >> c.kind) ||
+        !std::all_of(c.id.begin(), c.id.end(), ::isdigit))
+      continue;
+    c.usable = line.find(" disabled") == std::string::npos && line.find(" hidden") == std::string::npos;
+    size_t open = line.find(" items=[");
+    if (open != std::string::npos) {
+      std::istringstream items(line.substr(open + 8, line.rfind(']') - open - 8));
+      for (std::string item; std::getline(items, item, '|');) c.items.push_back(item);
+    }
+    controls.push_back(c);
   }
   fs::remove_all(folder);
-  return ids;
+  return controls;
 }
 
 class ScriptFuzz : public testing::TestWithParam<int> {};
@@ -264,15 +289,15 @@ TEST_P(ScriptFuzz, EveryScriptEndsCleanly) {
   Generator gen(kSeed + shard);
   fs::path base = fs::temp_directory_path() / ("tv_fuzz_" + std::to_string(::getpid()) + "_" + std::to_string(shard));
   fs::path keep = fs::current_path();  // failing scripts are kept beside the test
-  std::map<std::string, std::vector<std::string>> idsOf;
-  auto dialogIds = [&](const std::string& command) -> const std::vector<std::string>& {
-    auto it = idsOf.find(command);
-    if (it == idsOf.end()) it = idsOf.emplace(command, ProbeDialog(base / "probe", command)).first;
+  std::map<std::string, std::vector<ProbedControl>> probed;
+  auto controlsOf = [&](const std::string& command) -> const std::vector<ProbedControl>& {
+    auto it = probed.find(command);
+    if (it == probed.end()) it = probed.emplace(command, ProbeDialog(base / "probe", command)).first;
     return it->second;
   };
   int byStatus[3] = {0, 0, 0};
   for (int i = 0; i < kCasesPerShard; ++i) {
-    std::string script = gen.Script(dialogIds);
+    std::string script = gen.Script(controlsOf);
     fs::path folder = base / std::to_string(i);
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -281,6 +306,7 @@ TEST_P(ScriptFuzz, EveryScriptEndsCleanly) {
     Outcome o = RunProgram(folder, file);
     bool clean = !o.timedOut && o.exited && o.status <= 2 && !SanitizerReported(o.output);
     if (clean) ++byStatus[o.status];
+    if (std::getenv("TV_FUZZ_SHOW")) std::cout << "=== script\n" << script << "=== output\n" << o.output;
     if (!clean) {
       fs::path saved = keep / ("fuzz_failure_" + std::to_string(shard) + "_" + std::to_string(i) + ".tvs");
       std::ofstream(saved, std::ios::binary) << script;
