@@ -53,21 +53,30 @@ void Remember(const std::string& key, long n, bool folderOnly, const std::string
   file.Close();
 }
 
+// The record number of the key in the file and its path; -1 when missing.
+long FindRemembered(const std::string& key, std::string& path) {
+  long n = -1;
+  if (!FindByKey(kPathsFile, kPathsLength, n, key, 0, kPathsWidths[kKeyField])) return -1;
+  ReadField(nullptr, nullptr, n, path, kPathField, 0, kPathsFile, kPathsLength, kPathsWidths);
+  return n;
+}
+
 }  // namespace
+
+std::string RememberedPath(const std::string& key1, const std::string& key2,
+                           const std::string& key3) {
+  std::string path;
+  FindRemembered(PlaceKey(key1, key2, key3), path);
+  return path;
+}
 
 bool ChooseFileOrFolder(ui::Dialog& owner, int control, const std::string& key1,
                         const std::string& key2, const std::string& key3, bool folderOnly,
                         int filterKind) {
   std::string key = PlaceKey(key1, key2, key3);
-  long n = -1;
   ui::PathRequest request;
   request.owner = &owner;
-  if (FindByKey(kPathsFile, kPathsLength, n, key, 0, kPathsWidths[kKeyField])) {
-    ReadField(nullptr, nullptr, n, request.startPath, kPathField, 0, kPathsFile, kPathsLength,
-              kPathsWidths);
-  } else {
-    n = -1;
-  }
+  long n = FindRemembered(key, request.startPath);
   if (folderOnly) request.title = "Selecione uma pasta";
   request.folder = folderOnly;
   request.filters = Filters(folderOnly, filterKind);

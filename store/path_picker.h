@@ -17,4 +17,8 @@ bool ChooseFileOrFolder(ui::Dialog& owner, int control, const std::string& key1,
                         const std::string& key2, const std::string& key3, bool folderOnly,
                         int filterKind);
 
+// The path last chosen under the key; empty when none.
+std::string RememberedPath(const std::string& key1, const std::string& key2,
+                           const std::string& key3);
+
 }  // namespace tv

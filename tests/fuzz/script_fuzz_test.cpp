@@ -49,7 +49,8 @@ struct Corpus {
 const Corpus& TheCorpus() {
   static const Corpus corpus = [] {
     Corpus c;
-    fs::path tests = std::getenv("TV_TEST_DATA");
+    const char* data = std::getenv("TV_TEST_DATA");
+    fs::path tests = data ? data : TV_TESTS_DIR;
     for (const auto& e : fs::directory_iterator(tests / "e2e")) {
       if (e.path().extension() != ".tvs") continue;
       std::istringstream in(ReadAll(e.path()));

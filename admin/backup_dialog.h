@@ -1,0 +1,13 @@
+#pragma once
+// "Cópia de Segurança": writes the backup set of the working folder into a
+// chosen folder, or restores the working folder from it.
+#include "platform/ui/window.h"
+#include "store/session.h"
+
+namespace tv {
+
+// The dialog BOXCM2BAK for data folder 01 and the current user. Ends with 1
+// when a restore ran (the main window then reloads its data), else 0.
+long RunBackupDialog(ui::Window* owner, Session& s);
+
+}  // namespace tv

@@ -1,0 +1,42 @@
+#pragma once
+// A backup set in a folder: "Tavu<nn>.zip" with the record files of the
+// working folder (every letter case, sub-folders included) and the folders
+// "Tavu<nn>/X01", "X02", "X03" mirrored from the working folder. nn is the
+// data folder number.
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace tv {
+
+std::string BackupZipPath(const std::string& folder, int number);
+
+// Whether backups may go to `chosen`. Both paths are cut after as many
+// levels as the product root has ("/home/ana/Tavu"); when those roots are
+// equal the folder must lie in the output folder "<root>/Arquivos", so that
+// a backup never lands in the program's own folders. `chosen` may be
+// relative to the working folder.
+bool IsBackupFolderAllowed(const std::string& workingFolder, const std::string& chosen,
+                           const std::string& productRoot);
+
+// Writes the set of the working folder into `folder`, created when missing.
+// True when the zip and the three mirrors all succeeded; each failure was
+// shown by its step.
+bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& workingFolder,
+                   const std::string& folder, int number);
+
+enum class RestoreOutcome {
+  Restored,
+  ProtectionFailed,  // nothing was changed
+  RolledBack,        // the restore failed; the former data are back
+  RollBackFailed,    // neither the backup nor the former data are complete
+};
+
+// Replaces the record files and the three folders of the working folder by
+// the set in `folder`. The current data are first saved as a set in
+// `tempFolder`; when any restore step fails they are put back from it.
+RestoreOutcome RestoreBackupSet(ui::Window* owner, int progressControl,
+                                const std::string& workingFolder, const std::string& folder,
+                                const std::string& tempFolder, int number);
+
+}  // namespace tv
