@@ -13,6 +13,9 @@ constexpr int kLoginLevel = 1;
 bool Proc(ui::Dialog& d, const ui::Event& e) {
   if (e.message == ui::Message::Init) {
     FillUserCombo(d, kMasterCode);
+    // The operator types first where nothing is chosen for him yet: the
+    // password once a user is preselected.
+    if (ui::CurrentItem(d, kLoginUserCombo) >= 0) d.SetFocus(kLoginPassword);
     return true;
   }
   if (e.message != ui::Message::Command || e.notify != ui::Notify::Clicked) return false;

@@ -3,6 +3,8 @@
 #include <clocale>
 
 #include "platform/qt/qt_backend.h"
+#include "platform/ui/message_box.h"
+#include "shell/data_folder_choice.h"
 #include "shell/shell.h"
 
 namespace tv {
@@ -13,8 +15,15 @@ int RunWithWindows(int argc, char** argv) {
   // the point as decimal separator whatever the operator's language.
   std::setlocale(LC_NUMERIC, "C");
   ui::SetBackend(&backend);
-  Shell shell;
-  int code = shell.Run();
+  int code = 1;
+  std::string folder;
+  if (EnterDataFolder(folder)) {
+    Shell shell;
+    code = shell.Run();
+  } else {
+    ui::MessageBox(nullptr, "Erro ao criar a pasta de dados " + folder + ".", "Tirvano",
+                   ui::kIconError);
+  }
   ui::SetBackend(nullptr);
   return code;
 }

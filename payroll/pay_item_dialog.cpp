@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
+#include "resources/shipped_files.h"
 #include "store/option_texts.h"
 #include "store/record_data.h"
 #include "store/record_delete.h"
@@ -64,13 +65,37 @@ void FillCombos(ui::Dialog& d) {
   bool read = true;
   for (const OptionCombo& c : kCombos) {
     std::vector<std::string> texts;
-    read = ReadOptionTexts(kOptionFileName, kOptionSection, c.control, texts) && read;
+    read = ReadOptionTexts(resources::ShippedFile(kOptionFileName), kOptionSection, c.control,
+                           texts) &&
+           read;
     for (const std::string& text : texts) ui::AddItem(d, c.control, text);
   }
   if (!read) {
     ui::MessageBox(&d, std::string("Erro ao ler as opções do arquivo ") + kOptionFileName + ".",
                    kCaption, ui::kIconWarning);
   }
+}
+
+// The combos an item cannot be saved without: the kind and the three
+// incidences.
+struct RequiredChoice {
+  int control;
+  const char* message;
+};
+constexpr RequiredChoice kRequiredChoices[] = {{102, "Informe o tipo da rubrica."},
+                                               {109, "Informe a incidência de FGTS."},
+                                               {110, "Informe a incidência de INSS."},
+                                               {111, "Informe a incidência de IRRF."}};
+
+// False, with the focus on the first of them that shows no option.
+bool RequiredChoicesMade(ui::Dialog& d) {
+  for (const RequiredChoice& c : kRequiredChoices) {
+    if (ui::CurrentItem(d, c.control) >= 0 && !Trim(ui::GetText(d, c.control)).empty()) continue;
+    ui::MessageBox(&d, c.message, kCaption, ui::kIconError);
+    d.SetFocus(c.control);
+    return false;
+  }
+  return true;
 }
 
 // Each combo shows the option that begins with its stored code; a code
@@ -162,6 +187,7 @@ class PayItemDialog {
       d.SetFocus(kCode);
       return;
     }
+    if (!RequiredChoicesMade(d)) return;
     long n = opened_ ? s_.currentRecord : -1;
     if (CheckCode(d, kPayItemFile, kPayItemRecordLength, n, 0, kCodeKey)) return;
     if (!SaveData(d, kPayItemFile, kPayItemRecordLength, kWidths, n, opened_ ? 0 : 1, 1)) return;
@@ -212,8 +238,9 @@ bool DeletePayItem(ui::Dialog& list, Session& s, int lineIndex) {
   const int answer = ui::MessageBox(&list, ui::LeftIn(code, 4) + description, "Confirmar Exclusão",
                                     ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2);
   if (answer != ui::kAnswerYes) return false;
+  // The code is the first field: the record must still hold it when marked.
   return DelItem2A(&list, kPayItemFile, s.currentRecord, kPayItemRecordLength, kListDialogList,
-                   lineIndex, kListDialogCount);
+                   lineIndex, kListDialogCount, {code, 0, kPayItemWidths[kFieldCode]});
 }
 
 }  // namespace tv

@@ -6,10 +6,11 @@ TV_BUILD="${TV_BUILD:-$TV_ROOT/build}"
 
 TV_PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libxml2-dev
-  fonts-liberation fontconfig xdg-utils
+  fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
+  zip unzip poppler-utils
 )
 
 tv_install_packages() {
@@ -25,7 +26,11 @@ tv_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Extra configure options (the sanitizer build sets them).
+TV_CMAKE_OPTIONS=("${TV_CMAKE_OPTIONS[@]+"${TV_CMAKE_OPTIONS[@]}"}")
+
 tv_build() {
-  cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "${TV_CMAKE_OPTIONS[@]+"${TV_CMAKE_OPTIONS[@]}"}" >/dev/null
   cmake --build "$TV_BUILD" -j"$(nproc)" "$@"
 }

@@ -9,6 +9,7 @@
 #include "shell/dialog_table.h"
 #include "shell/help.h"
 #include "shell/list_dialog.h"
+#include "shell/not_built.h"
 #include "shell/shell.h"
 #include "store/data_folder.h"
 
@@ -23,10 +24,13 @@ std::string WorkFileOf(const CommandEntry& e, const Session& s) {
 }  // namespace
 
 void DispatchCommand(Shell& shell, int command) {
-  const CommandEntry* e = FindCommand(command);
-  if (!e) return;
-  Session& s = shell.session();
   ui::MainWindow& w = shell.window();
+  const CommandEntry* e = FindCommand(command);
+  if (!e) {
+    ShowNotBuilt(&w);
+    return;
+  }
+  Session& s = shell.session();
   s.dialogMode = e->mode ? e->mode : command;
   s.registerKind = (command == 393 || command == 394) ? 1 : e->kind;
   s.workFile = WorkFileOf(*e, s);
@@ -37,19 +41,25 @@ void DispatchCommand(Shell& shell, int command) {
       break;
     case CommandAction::Dialog:
       if (!s.workFile.empty() && s.dialogMode == kModeNew) OpenByFile(shell, &w);
-      else RunDialogByTemplate(e->tpl, &w, s);
+      else if (RunDialogByTemplate(e->tpl, &w, s) < 0) ShowNotBuilt(&w);
       break;
     case CommandAction::Forms:  // the dialogs of the forms and electronic files
     case CommandAction::Files:  // come with their subsystems; the session is set
+      ShowNotBuilt(&w);
       break;
     case CommandAction::Users:
       RunUsersDialog(&w, s.currentUser);
       break;
     case CommandAction::Backup:
-      if (Authorized(&w, s.currentUser, kGroupConfigBackup, kOpFull, true) &&
-          RunDialogByTemplate("BOXCM2COP", &w, s) == 1) {
-        s.currentUser = 0;
-        shell.RestoreSelection(0);
+      if (!Authorized(&w, s.currentUser, kGroupConfigBackup, kOpFull, true)) break;
+      switch (RunDialogByTemplate(e->tpl, &w, s)) {
+        case -1:
+          ShowNotBuilt(&w);
+          break;
+        case 1:  // data were restored
+          s.currentUser = 0;
+          shell.RestoreSelection(0);
+          break;
       }
       break;
     case CommandAction::Config:

@@ -1,5 +1,6 @@
 #include "shell/dialog_table.h"
 
+#include "admin/backup_dialog.h"
 #include "payroll/legal_table_dialog.h"
 
 namespace tv {
@@ -13,6 +14,7 @@ struct TemplateDialog {
 const TemplateDialog kTemplateDialogs[] = {
     {"BOX602", RunLegalTableDialog}, {"BOX603", RunLegalTableDialog}, {"BOX604", RunLegalTableDialog},
     {"BOX605", RunLegalTableDialog}, {"BOX608", RunLegalTableDialog},
+    {"BOXCM2BAK", RunBackupDialog},
 };
 
 }  // namespace

@@ -5,17 +5,19 @@
 #include "platform/sys/process.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/message_box.h"
+#include "resources/shipped_files.h"
 #include "text/documents.h"
 
 namespace tv {
 
 void OpenHelp(ui::Window* owner) {
-  std::string target = kHelpFile;
+  const std::string manual = resources::ShippedFile(kHelpFile);
+  std::string target = manual;
   std::string temp = sys::TempFolder();
   if (!temp.empty()) {
     std::string copy = temp + "/" + kHelpFile;
     sys::ClearReadOnly(copy);
-    target = sys::CopyFile(kHelpFile, copy, false) ? copy : "";
+    target = sys::CopyFile(manual, copy, false) ? copy : "";
   } else if (!sys::Exists(target)) {
     target.clear();
   }

@@ -6,8 +6,8 @@
 
 namespace tv {
 
-// The manual shipped in the program folder; Linux desktops open HTML where
-// Windows opened compiled help.
+// The manual shipped with the program (resources/shipped_files.h); Linux
+// desktops open HTML where Windows opened compiled help.
 constexpr const char* kHelpFile = "Tv0.html";
 
 // Copies the manual into the temporary folder (replacing an older copy) and

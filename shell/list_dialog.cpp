@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_lines.h"
 #include "platform/ui/message_box.h"
+#include "shell/not_built.h"
 #include "shell/register_table.h"
 #include "shell/shell.h"
 
@@ -12,21 +13,21 @@ namespace {
 constexpr int kReference = 100, kTotal = 150, kList = 400;
 constexpr int kSearch = 300, kMain = 301, kSelectAll = 320, kNew = 330, kView = 331, kDelete = 332;
 
-void Fill(ui::Dialog& d, const Session& s, const RegisterHandlers* reg) {
+void Fill(ui::Dialog& d, const Session& s, const RegisterHandlers& reg) {
   ui::ClearItems(d, kList);
-  if (reg && reg->lines)
-    for (const std::string& line : reg->lines(s, ui::GetText(d, kReference, 40))) ui::AddLine(d, kList, line);
+  for (const std::string& line : reg.lines(s, ui::GetText(d, kReference, 40))) ui::AddLine(d, kList, line);
   ui::SetText(d, kTotal, std::to_string(ui::ItemCount(d, kList)));
 }
 
 class ListDialog {
  public:
-  ListDialog(Shell& shell, std::string title)
-      : shell_(shell), s_(shell.session()), reg_(FindRegister(s_.workFile)), title_(std::move(title)) {}
+  ListDialog(Shell& shell, const RegisterHandlers& reg, std::string title)
+      : shell_(shell), s_(shell.session()), reg_(reg), title_(std::move(title)) {}
 
   bool Handle(ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
       if (!title_.empty()) d.caption = title_;
+      if (!reg_.columns.empty()) ui::SetColumns(d, kList, reg_.columns);
       Fill(d, s_, reg_);
       return true;
     }
@@ -68,7 +69,7 @@ class ListDialog {
     int index = ui::ChosenLine(d, kList);
     if (index < 0) return;
     int year = 0;
-    s_.currentRecord = ui::LineRecordNumber(d, index, &year, reg_ ? reg_->listKind : ui::ListKind::Register);
+    s_.currentRecord = ui::LineRecordNumber(d, index, &year, reg_.listKind);
     switch (mode) {
       case kModeNew:  // a register list opens the chosen record
       case kModeOpen: {
@@ -78,7 +79,11 @@ class ListDialog {
         break;
       }
       case kModeDelete:
-        if (reg_ && reg_->remove) reg_->remove(d, s_, index);
+        if (!reg_.remove) {
+          ShowNotBuilt(&d);
+          break;
+        }
+        if (reg_.remove(d, s_, index) && s_.workFile == "F00R0.DAT") shell_.RestoreSelection(2);
         ui::SetText(d, kTotal, std::to_string(ui::ItemCount(d, kList)));
         break;
       case 104:
@@ -88,21 +93,27 @@ class ListDialog {
       case 999:
         d.End(1);
         break;
-      default:  // the report lists of later commands act on their own
+      default:  // the lists of the reports and of the dependants
+        ShowNotBuilt(&d);
         break;
     }
   }
 
   Shell& shell_;
   Session& s_;
-  const RegisterHandlers* reg_;
+  const RegisterHandlers& reg_;
   std::string title_;
 };
 
 }  // namespace
 
 void RunListDialog(Shell& shell, const std::string& tpl, const std::string& title) {
-  ListDialog list(shell, title);
+  const RegisterHandlers* reg = FindRegister(shell.session().workFile);
+  if (!ui::FindTemplate(tpl) || !reg || !reg->lines) {
+    ShowNotBuilt(&shell.window());
+    return;
+  }
+  ListDialog list(shell, *reg, title);
   ui::DialogBox(tpl, &shell.window(), [&](ui::Dialog& d, const ui::Event& e) { return list.Handle(d, e); });
 }
 
@@ -113,7 +124,10 @@ void OpenByFile(Shell& shell, ui::Window* owner) {
     ui::MessageBox(owner, "Comando sem identificação.", "ChooseFunc", ui::kIconError);
     return;
   }
-  if (!reg->open) return;
+  if (!reg->open) {
+    ShowNotBuilt(owner);
+    return;
+  }
   reg->open(owner, s);
   if (s.workFile == "F00R0.DAT") shell.RestoreSelection(2);
 }

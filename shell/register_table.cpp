@@ -2,8 +2,12 @@
 
 #include "payroll/holiday_dialog.h"
 #include "payroll/pay_item_dialog.h"
+#include "payroll/worker_fixed_items.h"
+#include "registers/employer_dialog.h"
+#include "registers/worker_dialog.h"
 #include "shell/command_table.h"
 #include "shell/employer_lookup.h"
+#include "shell/help.h"
 #include "store/municipality_dialog.h"
 
 namespace tv {
@@ -11,19 +15,27 @@ namespace {
 
 using ui::ListKind;
 
+// The employer dialog's "&WA" opens the chat in the default browser.
+void OpenChat(ui::Window* owner, const std::string& phone) { OpenWhatsApp(owner, phone, false); }
+void OpenEmployer(ui::Window* owner, Session& s) { OpenEmployerDialog(owner, s, {OpenChat}); }
+
 // Registers whose dialogs are not part of the program yet have no functions:
 // their lists stay empty and their commands open nothing.
 const RegisterHandlers kRegisters[] = {
-    {"F00R0.DAT", nullptr, EmployerListLines, nullptr, ListKind::Register},
+    {"F00R0.DAT", OpenEmployer, EmployerListLines, DeleteEmployer, ListKind::Register,
+     {{"Código", 11}, {"Nome", 49}}},
     {"F01R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F03R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F04R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F06.DAT", OpenMunicipalityDialog, MunicipalityListLines, DeleteMunicipality, ListKind::Register},
+    {"F06.DAT", OpenMunicipalityDialog, MunicipalityListLines, DeleteMunicipality, ListKind::Register,
+     {{"Código", 11}, {"Município", 49}}},
     {"F07R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F13R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F16R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register},
+    {"F16R0.DAT", OpenWorkerWithFixedItems, WorkerLines, DeleteWorker, ListKind::Register,
+     {{"Código", 11}, {"Nome", 49}}},
+    {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register,
+     {{"Data", 11}, {"Município", 49}}},
     {"F21R1.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
     {"F22R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F31R0.DAT", OpenPayItemDialog, PayItemListLines, DeletePayItem, ListKind::Register},

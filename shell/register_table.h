@@ -23,6 +23,9 @@ struct RegisterHandlers {
   // of the list dialog, updating the list; false when refused.
   bool (*remove)(ui::Dialog& list, Session& s, int lineIndex);
   ui::ListKind listKind;
+  // The headings and widths of the visible columns of its lines when they
+  // differ from the list template's ("Código" 11, "Descrição" 49).
+  std::vector<ui::ListColumn> columns = {};
 };
 
 // The handlers of a work file (the yearly health files answer for

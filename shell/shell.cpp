@@ -15,6 +15,7 @@
 #include "resources/resources.h"
 #include "shell/command_dispatch.h"
 #include "shell/employer_lookup.h"
+#include "shell/first_start.h"
 #include "shell/status_area.h"
 #include "shell/toolbar.h"
 #include "shell/working_date.h"
@@ -59,7 +60,9 @@ int Shell::Run() {
     ui::MessageBox(&window_, "O programa não pode funcionar na área de trabalho.", "Dir", ui::kIconError);
     return 0;
   }
+  MakeShippedRegisters();
   ResetIfAsked(&window_);
+  RestorePayItemsFromBackup(&window_);
   MergeShippedPayItems();
   int login = RunLogin(&window_);
   if (login < 1) return 0;

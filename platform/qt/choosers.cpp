@@ -37,6 +37,10 @@ class LimitedFontDialog : public QFontDialog {
   int min_, max_;
 };
 
+// The family the system shows for a face the program names ("Courier New"
+// is Liberation Mono here), so that the font dialog opens on it.
+QString ShownFamily(const std::string& face) { return QFontInfo(QFont(ToQ(face))).family(); }
+
 }  // namespace
 
 QString FilterText(const ui::FileFilter& f) {
@@ -80,7 +84,7 @@ std::optional<std::string> RunPathChooser(const ui::PathRequest& r, QWidget* par
 }
 
 std::optional<ui::FontChoice> RunFontChooser(const ui::FontRequest& r, QWidget* parent) {
-  QFont initial(ToQ(r.initial.face));
+  QFont initial(ShownFamily(r.initial.face));
   initial.setPointSize(r.initial.points > 0 ? r.initial.points : 10);
   initial.setWeight(static_cast<QFont::Weight>(r.initial.weight > 0 ? r.initial.weight : 400));
   initial.setItalic(r.initial.italic);
@@ -88,11 +92,14 @@ std::optional<ui::FontChoice> RunFontChooser(const ui::FontRequest& r, QWidget* 
   initial.setStrikeOut(r.initial.strikeOut);
   LimitedFontDialog dialog(initial, parent, r.minPoints, r.maxPoints);
   dialog.setWindowTitle(QStringLiteral("Fonte"));
+  // Only fixed-pitch families are offered for the fixed-pitch print font.
   if (r.fixedPitchOnly) dialog.setOption(QFontDialog::MonospacedFonts);
+  dialog.setCurrentFont(initial);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   QFont f = dialog.selectedFont();
   ui::FontChoice out = r.initial;
-  out.face = FromQ(f.family());
+  // The stored face keeps its own name when the operator kept its family.
+  if (f.family() != ShownFamily(r.initial.face)) out.face = FromQ(f.family());
   out.points = f.pointSize();
   out.weight = static_cast<int>(f.weight());
   out.italic = f.italic();

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <functional>
+#include <vector>
 
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/table_list.h"
 #include "platform/qt/up_down_widget.h"
 #include "platform/ui/controls.h"
 
@@ -68,40 +71,77 @@ void ConnectCombo(DialogWindow& win, int index, QComboBox* combo) {
                    });
 }
 
+// What the operator did in a list, written into the model: the current
+// line, the chosen lines of a multiple-choice list, a double-clicked line.
+void ListCurrent(DialogWindow& win, int index, int line) {
+  win.FromWidget(
+      index, [&](Dialog& d) { ui::SetCurrentItem(d, IdAt(d, index), line); }, Notify::SelChange);
+}
+
+void ListChosen(DialogWindow& win, int index,
+                const std::function<std::vector<char>(size_t)>& chosen, int current) {
+  win.FromWidget(
+      index,
+      [&](Dialog& d) {
+        ui::Control& c = d.Controls()[index];
+        c.chosen = chosen(c.items.size());
+        c.current = current;
+        d.Touch(c);
+      },
+      Notify::SelChange);
+}
+
+void ListDoubleClicked(DialogWindow& win, int index, int line) {
+  win.FromWidget(
+      index,
+      [&](Dialog& d) {
+        ui::Control& c = d.Controls()[index];
+        if (c.current != line) {
+          c.current = line;
+          d.Touch(c);
+        }
+      },
+      Notify::DoubleClicked);
+}
+
 void ConnectList(DialogWindow& win, int index, QListWidget* list) {
   if (list->selectionMode() == QAbstractItemView::SingleSelection) {
-    QObject::connect(list, &QListWidget::currentRowChanged, &win, [&win, index](int row) {
-      win.FromWidget(
-          index, [&](Dialog& d) { ui::SetCurrentItem(d, IdAt(d, index), row); }, Notify::SelChange);
-    });
+    QObject::connect(list, &QListWidget::currentRowChanged, &win,
+                     [&win, index](int row) { ListCurrent(win, index, row); });
   } else {
     QObject::connect(list, &QListWidget::itemSelectionChanged, &win, [&win, index, list] {
-      win.FromWidget(
-          index,
-          [&](Dialog& d) {
-            ui::Control& c = d.Controls()[index];
-            c.chosen.assign(c.items.size(), 0);
-            for (int i = 0; i < list->count() && i < static_cast<int>(c.chosen.size()); ++i)
-              c.chosen[i] = list->item(i)->isSelected() ? 1 : 0;
-            c.current = list->currentRow();
-            d.Touch(c);
-          },
-          Notify::SelChange);
+      auto chosen = [list](size_t count) {
+        std::vector<char> out(count, 0);
+        for (int i = 0; i < list->count() && i < static_cast<int>(count); ++i)
+          out[i] = list->item(i)->isSelected() ? 1 : 0;
+        return out;
+      };
+      ListChosen(win, index, chosen, list->currentRow());
     });
   }
   QObject::connect(list, &QListWidget::itemDoubleClicked, &win,
                    [&win, index, list](QListWidgetItem* item) {
-                     int row = list->row(item);
-                     win.FromWidget(
-                         index,
-                         [&](Dialog& d) {
-                           ui::Control& c = d.Controls()[index];
-                           if (c.current != row) {
-                             c.current = row;
-                             d.Touch(c);
-                           }
-                         },
-                         Notify::DoubleClicked);
+                     ListDoubleClicked(win, index, list->row(item));
+                   });
+}
+
+// A table reports the model's index of the line in a row, whatever the
+// order its rows are shown in.
+void ConnectTable(DialogWindow& win, int index, TableList* table) {
+  if (table->selectionMode() == QAbstractItemView::SingleSelection) {
+    QObject::connect(
+        table, &QTreeWidget::currentItemChanged, &win,
+        [&win, index](QTreeWidgetItem* item) { ListCurrent(win, index, TableList::LineOf(item)); });
+  } else {
+    QObject::connect(table, &QTreeWidget::itemSelectionChanged, &win, [&win, index, table] {
+      ListChosen(
+          win, index, [table](size_t count) { return table->ChosenLines(count); },
+          table->CurrentLine());
+    });
+  }
+  QObject::connect(table, &QTreeWidget::itemDoubleClicked, &win,
+                   [&win, index](QTreeWidgetItem* item) {
+                     ListDoubleClicked(win, index, TableList::LineOf(item));
                    });
 }
 
@@ -133,6 +173,7 @@ void ConnectUpDown(DialogWindow& win, int index, UpDownWidget* upDown) {
 void ConnectControl(DialogWindow& win, int index, QWidget* w) {
   if (auto* combo = qobject_cast<QComboBox*>(w)) return ConnectCombo(win, index, combo);
   if (auto* list = qobject_cast<QListWidget*>(w)) return ConnectList(win, index, list);
+  if (auto* table = dynamic_cast<TableList*>(w)) return ConnectTable(win, index, table);
   if (auto* upDown = dynamic_cast<UpDownWidget*>(w)) return ConnectUpDown(win, index, upDown);
   if (auto* check = qobject_cast<QCheckBox*>(w)) {
     QObject::connect(check, &QCheckBox::clicked, &win, [&win, index](bool checked) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/table_list.h"
 
 namespace tv::qt {
 namespace {
@@ -32,7 +34,21 @@ QStringList ToQList(const std::vector<std::string>& items) {
   return out;
 }
 
+// A read-only edit (READONLY, or disabled by the dialog) shows its value in
+// black on the window's grey, readable and selectable with the mouse; a
+// disabled one also leaves the Tab order.
+void ShowReadOnly(const ui::Control& c, QWidget* w) {
+  const bool readOnly = c.HasFlag(ui::kReadOnly) || !c.enabled;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(readOnly);
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(readOnly);
+  QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : w->palette();
+  if (readOnly) palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  w->setPalette(palette);
+  w->setFocusPolicy(!c.enabled || c.HasFlag(ui::kNoTab) ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void ApplyEdit(const ui::Control& c, QWidget* w) {
+  ShowReadOnly(c, w);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
     QString text = ToQ(c.text);
@@ -47,8 +63,9 @@ void ApplyEdit(const ui::Control& c, QWidget* w) {
   }
 }
 
-void ApplyItems(const ui::Control& c, ControlView& view) {
-  if (view.applied && view.items == c.items) return;
+// `recut`: the lines are shown again even when they have not changed.
+void ApplyItems(const ui::Control& c, ControlView& view, bool recut = false) {
+  if (view.applied && view.items == c.items && !recut) return;
   QStringList items = ToQList(c.items);
   if (auto* combo = qobject_cast<QComboBox*>(view.widget)) {
     combo->clear();
@@ -56,6 +73,8 @@ void ApplyItems(const ui::Control& c, ControlView& view) {
   } else if (auto* list = qobject_cast<QListWidget*>(view.widget)) {
     list->clear();
     list->addItems(items);
+  } else if (auto* table = dynamic_cast<TableList*>(view.widget)) {
+    table->ShowLines(c.items);
   }
   view.items = c.items;
 }
@@ -83,6 +102,15 @@ void ApplyList(const ui::Control& c, QListWidget* list) {
   }
   if (list->currentRow() != c.current)
     list->setCurrentRow(c.current, QItemSelectionModel::NoUpdate);
+}
+
+// Columns first: the lines are cut into them.
+void ApplyTable(const ui::Control& c, ControlView& view, TableList* table, bool fontChanged) {
+  const bool recut = fontChanged || !table->Shows(c.columns);
+  if (recut) table->ShowColumns(c.columns);
+  ApplyItems(c, view, recut);
+  if (c.HasFlag(ui::kMultiSel)) table->ShowChosen(c.chosen);
+  table->ShowCurrent(c.current);
 }
 
 void ApplyText(const ui::Control& c, QWidget* w) {
@@ -116,11 +144,14 @@ std::string EditTextToModel(const QString& text) {
 void ApplyControl(const ui::Control& c, ControlView& view, const QFont& dialogFont, int dpi) {
   QWidget* w = view.widget;
   QSignalBlocker block(w);
-  if (!view.applied || !SameFont(view.font, c.font)) {
+  const bool fontChanged = !view.applied || !SameFont(view.font, c.font);
+  if (fontChanged) {
     w->setFont(ControlFont(c.font, dialogFont, dpi));
     view.font = c.font;
   }
-  if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+  // Edits stay enabled: a disabled one turns read-only (ShowReadOnly).
+  const bool enabled = c.enabled || c.kind == ui::ControlKind::Edit;
+  if (w->isEnabled() != enabled) w->setEnabled(enabled);
   if (w->isHidden() == c.visible) w->setVisible(c.visible);
   switch (c.kind) {
     case ui::ControlKind::Edit:
@@ -131,6 +162,10 @@ void ApplyControl(const ui::Control& c, ControlView& view, const QFont& dialogFo
       ApplyCombo(c, static_cast<QComboBox*>(w));
       break;
     case ui::ControlKind::List:
+      if (auto* table = dynamic_cast<TableList*>(w)) {
+        ApplyTable(c, view, table, fontChanged);
+        break;
+      }
       ApplyItems(c, view);
       ApplyList(c, static_cast<QListWidget*>(w));
       break;

@@ -13,6 +13,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/table_list.h"
 #include "platform/qt/up_down_widget.h"
 
 namespace tv::qt {
@@ -29,12 +30,10 @@ Qt::Alignment HorizontalAlignment(const ui::Control& c) {
 QWidget* CreateEdit(const ui::Control& c, QWidget* parent) {
   if (c.HasFlag(ui::kMultiLine)) {
     auto* e = new QPlainTextEdit(parent);
-    e->setReadOnly(c.HasFlag(ui::kReadOnly));
     e->setTabChangesFocus(true);
     return e;
   }
   auto* e = new QLineEdit(parent);
-  e->setReadOnly(c.HasFlag(ui::kReadOnly));
   e->setAlignment(HorizontalAlignment(c) | Qt::AlignVCenter);
   if (c.HasFlag(ui::kPassword)) e->setEchoMode(QLineEdit::Password);
   if (c.HasFlag(ui::kNumber))
@@ -62,6 +61,7 @@ QWidget* CreateCombo(const ui::Control& c, QWidget* parent) {
 }
 
 QWidget* CreateList(const ui::Control& c, QWidget* parent) {
+  if (!c.columns.empty()) return new TableList(c, parent);
   auto* list = new QListWidget(parent);
   list->setSelectionMode(c.HasFlag(ui::kMultiSel) ? QAbstractItemView::ExtendedSelection
                                                   : QAbstractItemView::SingleSelection);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/up_down_widget.h"
 
 namespace tv::qt {
 namespace {
@@ -46,7 +48,7 @@ void DialogWindow::Build() {
   font_ = MakeFont(tpl.fontFace, tpl.fontPoints, 400, false, dpi_);
   setFont(font_);
   units_ = DialogUnits::ForFont(font_);
-  setFixedSize(units_.X(tpl.rect.w), units_.Y(tpl.rect.h));
+  templateSize_ = QSize(units_.X(tpl.rect.w), units_.Y(tpl.rect.h));
 
   // The edit part of a combo box is as high as Windows makes it; the rest
   // of its template height is the drop-down list.
@@ -54,14 +56,25 @@ void DialogWindow::Build() {
   int comboHeight = fm.ascent() + fm.descent() + 8;
   std::vector<ui::Control>& controls = model_->Controls();
   views_.resize(controls.size());
+  templateRects_.resize(controls.size());
   for (size_t i = 0; i < controls.size(); ++i) {
     const ui::Control& c = controls[i];
     QWidget* w = CreateControlWidget(c, static_cast<int>(i), this);
     QRect r = units_.ToPixels(c.rect);
     if (c.kind == ui::ControlKind::Combo) r.setHeight(std::min(r.height(), comboHeight));
     w->setGeometry(r);
+    templateRects_[i] = r;
+    if (c.HasFlag(ui::kGrow)) grow_ = static_cast<int>(i);
     views_[i].widget = w;
     ConnectControl(*this, static_cast<int>(i), w);
+  }
+  if (grow_ < 0) {
+    setFixedSize(templateSize_);
+  } else {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(templateSize_);
+    resize(templateSize_);
+    setSizeGripEnabled(true);
   }
   for (ControlView& v : views_)
     if (qobject_cast<QGroupBox*>(v.widget)) v.widget->lower();  // frames stay behind
@@ -81,6 +94,27 @@ void DialogWindow::LinkLabels() {
         label->setBuddy(views_[k].widget);
         break;
       }
+  }
+}
+
+// A dialog with a GROW control is resized: that control takes the extra
+// size; the controls below it move down with the bottom edge (those on the
+// right half also with the right edge), and those beside it on the right
+// move with the right edge.
+void DialogWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (grow_ < 0) return;
+  const int dw = width() - templateSize_.width(), dh = height() - templateSize_.height();
+  const QRect grow = templateRects_[grow_];
+  for (size_t i = 0; i < views_.size(); ++i) {
+    QRect r = templateRects_[i];
+    if (static_cast<int>(i) == grow_)
+      r.adjust(0, 0, dw, dh);
+    else if (r.top() > grow.bottom())
+      r.translate(r.center().x() > templateSize_.width() / 2 ? dw : 0, dh);
+    else if (r.left() > grow.right())
+      r.translate(dw, 0);
+    views_[i].widget->setGeometry(r);
   }
 }
 
@@ -145,9 +179,10 @@ void DialogWindow::FocusEntered(QWidget* now) {
   if (!model_ || mirroring_ || model_->Ended()) return;
   int index = ControlIndexOf(now, this);
   if (index < 0) return;
-  int id = model_->Controls()[index].id;
-  if (id == -1 || id == model_->Focus()) return;
-  model_->SetFocus(id);
+  const ui::Control& c = model_->Controls()[index];
+  // A disabled edit takes the mouse only to select its text.
+  if (c.id == -1 || c.id == model_->Focus() || !c.enabled) return;
+  model_->SetFocus(c.id);
   AfterEvent();
 }
 
@@ -155,7 +190,8 @@ void DialogWindow::FocusEntered(QWidget* now) {
 void DialogWindow::ApplyFocus() {
   int id = model_->Focus();
   QWidget* target = id ? ControlWidget(id) : nullptr;
-  if (!target || !target->isEnabled() || target->isHidden()) return;
+  const ui::Control* c = id ? model_->Find(id) : nullptr;
+  if (!target || !c || !c->enabled || target->isHidden()) return;
   int current = ControlIndexOf(focusWidget(), this);
   if (current >= 0 && model_->Controls()[current].id == id) return;
   target->setFocus(Qt::OtherFocusReason);
@@ -180,6 +216,25 @@ void DialogWindow::Place() {
   move(at);
 }
 
+// The up-down of the edit at `index`: the one after it that takes it as its
+// BUDDY, else the one just before it (templates put an up-down that steps
+// its edit through the dialog procedure before that edit).
+UpDownWidget* DialogWindow::UpDownOf(int index) const {
+  const std::vector<ui::Control>& controls = model_->Controls();
+  if (index < 0 || controls[index].kind != ui::ControlKind::Edit || !controls[index].enabled)
+    return nullptr;
+  auto upDownAt = [&](size_t k) {
+    return k < controls.size() && controls[k].kind == ui::ControlKind::UpDown &&
+           controls[k].enabled;
+  };
+  size_t at = static_cast<size_t>(index);
+  if (upDownAt(at + 1) && controls[at + 1].HasFlag(ui::kAutoBuddy))
+    return dynamic_cast<UpDownWidget*>(views_[at + 1].widget);
+  if (at > 0 && upDownAt(at - 1) && !controls[at - 1].HasFlag(ui::kAutoBuddy))
+    return dynamic_cast<UpDownWidget*>(views_[at - 1].widget);
+  return nullptr;
+}
+
 int DialogWindow::DefaultCommand() const {
   for (const ui::Control& c : model_->Controls())
     if (c.kind == ui::ControlKind::Button && c.HasFlag(ui::kDefault))
@@ -198,14 +253,25 @@ void DialogWindow::keyPressEvent(QKeyEvent* e) {
     Deliver({ui::Message::Command, ui::kIdCancel, ui::Notify::Clicked});
     return;
   }
+  if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+    // In an edit with an up-down the arrow keys step it, as its arrows do.
+    if (UpDownWidget* upDown = UpDownOf(ControlIndexOf(focusWidget(), this))) {
+      e->accept();
+      if (upDown->onStep) upDown->onStep(e->key() == Qt::Key_Up ? +1 : -1);
+      return;
+    }
+  }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    // Enter presses the focused push button, else the default button (or
-    // sends OK when the dialog has none).
+    // Enter presses the focused push button, or the button the focused edit
+    // names (ENTER=n), else the default button (or sends OK when the dialog
+    // has none).
     e->accept();
     int index = ControlIndexOf(focusWidget(), this);
-    const std::vector<ui::Control>& controls = model_->Controls();
-    int id = index >= 0 && controls[index].kind == ui::ControlKind::Button ? controls[index].id
-                                                                           : DefaultCommand();
+    const ui::Control* focused = index >= 0 ? &model_->Controls()[index] : nullptr;
+    int id = !focused                                   ? DefaultCommand()
+             : focused->kind == ui::ControlKind::Button ? focused->id
+             : focused->enterCommand > 0                ? focused->enterCommand
+                                                        : DefaultCommand();
     if (id == 0)
       QApplication::beep();
     else

@@ -16,6 +16,8 @@
 
 namespace tv::qt {
 
+class UpDownWidget;
+
 class DialogWindow : public QDialog {
   Q_OBJECT
 
@@ -49,6 +51,7 @@ class DialogWindow : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void reject() override;
 
  private:
@@ -58,6 +61,7 @@ class DialogWindow : public QDialog {
   void ApplyFocus();
   void Place();
   int DefaultCommand() const;
+  UpDownWidget* UpDownOf(int index) const;
 
   ui::Dialog* model_;
   OriginFn clientOrigin_;
@@ -65,6 +69,9 @@ class DialogWindow : public QDialog {
   int dpi_ = 96;
   DialogUnits units_;
   std::vector<ControlView> views_;
+  QSize templateSize_;
+  std::vector<QRect> templateRects_;  // where each control sits at the template's size
+  int grow_ = -1;                     // the GROW control, -1 when the size is fixed
   unsigned mirroredRevision_ = 0;
   bool mirroredOnce_ = false;
   bool mirroring_ = false;

@@ -35,4 +35,6 @@ QFont MakeFont(const std::string& face, int points, int weight, bool fixedPitch,
   return f;
 }
 
+QFont ApplicationFont(int dpi) { return MakeFont("MS Shell Dlg", 9, 400, false, dpi); }
+
 }  // namespace tv::qt

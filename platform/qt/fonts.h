@@ -13,6 +13,10 @@ void InstallFontSubstitutes();
 
 QFont MakeFont(const std::string& face, int points, int weight, bool fixedPitch, int dpi);
 
+// The font of the menus, message boxes and standard dialogs: the family of
+// the dialog templates ("MS Shell Dlg"), at 9 points.
+QFont ApplicationFont(int dpi);
+
 // a * b / c rounded half away from zero, as Windows' MulDiv.
 int MulDiv(int a, int b, int c);
 

@@ -6,6 +6,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPointer>
 #include <QTimer>
 #include <map>
@@ -21,6 +24,24 @@
 #include "platform/sys/process.h"
 
 namespace tv::qt {
+
+namespace {
+
+// The standard dialogs (files, fonts, printers, colours) and the edit
+// menus of the controls speak the program's language, Brazilian Portuguese
+// (Qt's own translations, package qt6-translations-l10n).
+void InstallPortuguese() {
+  const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+  QLocale::setDefault(portuguese);
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+}  // namespace
 
 struct QtBackend::Impl {
   int argc = 0;                       // QApplication keeps a reference to it
@@ -115,12 +136,17 @@ QtBackend::QtBackend(int argc, char** argv, const Options& options)
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());
   InstallFontSubstitutes();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QApplication::setFont(ApplicationFont(screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96));
+  InstallPortuguese();
   // The wait cursor lasts while the program is busy, as on Windows where the
   // next mouse move brings the window's arrow back: once the event loop has
-  // nothing left to do, the arrow returns.
+  // nothing left to do, the arrow returns. Programs started for the desktop
+  // that have ended are reaped then too.
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                    &impl_->recorder, [this] {
                      if (impl_->waitCursor) SetCursor(ui::Cursor::Arrow);
+                     sys::ReapEndedChildren();
                    });
 }
 
@@ -171,8 +197,11 @@ void QtBackend::DialogClosed(ui::Dialog& d) {
   delete window;
   // The keyboard goes back to the window underneath, as on Windows, also on
   // desktops whose window manager does not hand it back.
-  auto owner = impl_->dialogs.find(static_cast<ui::Dialog*>(d.Owner()));
-  if (d.Owner() && d.Owner()->IsDialog() && owner != impl_->dialogs.end()) owner->second->activateWindow();
+  ui::Window* ownerWindow = d.Owner();
+  auto owner = ownerWindow && ownerWindow->IsDialog()
+                   ? impl_->dialogs.find(static_cast<ui::Dialog*>(ownerWindow))
+                   : impl_->dialogs.end();
+  if (owner != impl_->dialogs.end()) owner->second->activateWindow();
   else if (impl_->frame) impl_->frame->activateWindow();
 }
 

@@ -29,36 +29,40 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args) {
   return rc == 0 ? pid : -1;
 }
 
-// Children started for the desktop are not waited for; they are reaped on
-// the next start so that none stays a zombie for long.
-std::vector<pid_t>& DesktopChildren() {
+// Children nobody waits for any more (a Process dropped while its child
+// ran, a desktop handler still running): reaped once they have ended, so
+// that none stays a zombie.
+std::vector<pid_t>& Unwaited() {
   static std::vector<pid_t> children;
   return children;
 }
 
-void ReapDesktopChildren() {
-  std::vector<pid_t>& children = DesktopChildren();
-  std::vector<pid_t> running;
-  for (pid_t pid : children) {
-    if (::waitpid(pid, nullptr, WNOHANG) == 0) running.push_back(pid);
-  }
-  children.swap(running);
-}
-
 }  // namespace
 
-Process::~Process() = default;
+Process::~Process() {
+  if (pid_ > 0 && status_.state == ProcessStatus::Running) Unwaited().push_back(pid_);
+}
+
+void ReapEndedChildren() {
+  std::vector<pid_t>& children = Unwaited();
+  std::vector<pid_t> running;
+  for (pid_t pid : children)
+    if (::waitpid(pid, nullptr, WNOHANG) == 0) running.push_back(pid);
+  children.swap(running);
+}
 
 Process::Process(Process&& other) noexcept
     : pid_(std::exchange(other.pid_, -1)), status_(other.status_) {}
 
 Process& Process::operator=(Process&& other) noexcept {
+  if (pid_ > 0 && status_.state == ProcessStatus::Running) Unwaited().push_back(pid_);
   pid_ = std::exchange(other.pid_, -1);
   status_ = other.status_;
   return *this;
 }
 
 Process Process::Start(const std::string& program, const std::vector<std::string>& args) {
+  ReapEndedChildren();
   Process p;
   p.pid_ = Spawn(program, args);
   if (p.pid_ > 0) p.status_ = {ProcessStatus::Running, 0};
@@ -97,11 +101,13 @@ bool Process::Kill() {
 }
 
 bool OpenWithDesktop(const std::string& target) {
-  ReapDesktopChildren();
-  pid_t pid = Spawn("xdg-open", {target});
-  if (pid <= 0) return false;
-  DesktopChildren().push_back(pid);
-  return true;
+  // xdg-open hands the target to the desktop's handler and ends, with a
+  // failure when there is none. One still running after a moment runs the
+  // handler itself: it counts as opened and is reaped when it ends.
+  constexpr int kHandOverMs = 2000;
+  Process p = Process::Start("xdg-open", {target});
+  ProcessStatus s = p.Wait(kHandOverMs);
+  return s.state == ProcessStatus::Running || (s.state == ProcessStatus::Exited && s.code == 0);
 }
 
 }  // namespace tv::sys

@@ -16,7 +16,7 @@ struct ProcessStatus {
 class Process {
  public:
   Process() = default;
-  ~Process();  // a child still running is left running
+  ~Process();  // a child still running is left running, and reaped once it ends
   Process(Process&& other) noexcept;
   Process& operator=(Process&& other) noexcept;
   Process(const Process&) = delete;
@@ -39,7 +39,12 @@ class Process {
 };
 
 // Opens a document or web address with the desktop's handler (xdg-open,
-// started without a shell). False when it cannot be started.
+// started without a shell). False when it cannot be started or finds no
+// handler.
 bool OpenWithDesktop(const std::string& target);
+
+// Reaps the children nobody waits for any more that have ended (every start
+// of a process does it too); the window loop calls it when it goes idle.
+void ReapEndedChildren();
 
 }  // namespace tv::sys

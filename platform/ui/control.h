@@ -41,6 +41,18 @@ enum ControlStyle : unsigned {
   kBorder = 1u << 14,     // BORDER: static with a sunken frame
   kNoTab = 1u << 15,      // NOTAB: not reached with Tab
   kAutoBuddy = 1u << 16,  // BUDDY: up-down attached to the control before it
+  kSortable = 1u << 17,   // SORTABLE: a list shown as a table sorts by a clicked heading
+  kGrow = 1u << 18,       // GROW: the dialog can be resized and this control takes the
+                          // extra size; the controls below it move down with the bottom
+};
+
+// A column of a list whose lines are fixed-column text (COLUMN statements of
+// the template): the heading and how many characters of the line it shows.
+// A list with columns is shown as a table; the characters after the last
+// column (the record number) are not shown.
+struct ListColumn {
+  std::string heading;
+  int width = 0;
 };
 
 struct Font {
@@ -63,7 +75,9 @@ struct Control {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
-  int limit = 0;  // text limit in characters, 0 = none
+  int limit = 0;         // text limit in characters, 0 = none
+  int enterCommand = 0;  // ENTER=n: Enter in this edit presses button n
+  std::vector<ListColumn> columns;
   int dropWidth = 0;
   int rangeMin = 0, rangeMax = 100, position = 0;  // up-down
   Font font;

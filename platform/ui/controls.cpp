@@ -246,6 +246,13 @@ void SetDropWidth(Dialog& d, int id, int width) {
   }
 }
 
+void SetColumns(Dialog& d, int id, const std::vector<ListColumn>& columns) {
+  Control* c = d.Find(id);
+  if (!c || c->kind != ControlKind::List) return;
+  c->columns = columns;
+  d.Touch(*c);
+}
+
 void SetRange(Dialog& d, int id, int min, int max) {
   if (Control* c = d.Find(id)) {
     c->rangeMin = min;

@@ -46,6 +46,8 @@ void SetChosen(Dialog& d, int id, int index, bool chosen);  // index -1: every l
 int ChosenCount(const Dialog& d, int id);
 
 void SetDropWidth(Dialog& d, int id, int width);
+// The columns in which a list shows its lines (its template declares them).
+void SetColumns(Dialog& d, int id, const std::vector<ListColumn>& columns);
 
 // Up-down controls.
 void SetRange(Dialog& d, int id, int min, int max);

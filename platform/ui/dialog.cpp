@@ -24,6 +24,8 @@ Dialog::Dialog(const DialogTemplate& tpl, Window* owner, DialogProc proc, intptr
     c.rect = t.rect;
     c.text = t.text;
     c.limit = t.limit;
+    c.enterCommand = t.enterCommand;
+    c.columns = t.columns;
     c.enabled = !(t.style & kDisabled);
     c.visible = !(t.style & kHidden);
     if (t.style & kFixedFont) c.font = Font{"Courier New", 9, 400, true};

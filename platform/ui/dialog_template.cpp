@@ -38,7 +38,8 @@ const std::map<std::string, unsigned>& StyleWords() {
       {"DROPLIST", kDropList}, {"HIDDEN", kHidden},       {"DISABLED", kDisabled},
       {"GROUP", kGroupStart},  {"SORT", kSort},           {"FIXED", kFixedFont},
       {"RIGHT", kRight},       {"CENTER", kCenter},       {"BORDER", kBorder},
-      {"NOTAB", kNoTab},       {"BUDDY", kAutoBuddy},
+      {"NOTAB", kNoTab},       {"BUDDY", kAutoBuddy},     {"SORTABLE", kSortable},
+      {"GROW", kGrow},
   };
   return words;
 }
@@ -46,6 +47,27 @@ const std::map<std::string, unsigned>& StyleWords() {
 bool ReadRect(const std::vector<Word>& w, size_t at, Rect& r) {
   return w.size() >= at + 4 && ToInt(w[at].text, r.x) && ToInt(w[at + 1].text, r.y) &&
          ToInt(w[at + 2].text, r.w) && ToInt(w[at + 3].text, r.h) && r.w >= 0 && r.h >= 0;
+}
+
+// COLUMN ID "Heading" WIDTH: a column of a list declared before it.
+std::string ReadColumn(const std::vector<Word>& w, std::vector<ControlTemplate>& controls) {
+  int id = 0, width = 0;
+  if (w.size() != 4 || !ToInt(w[1].text, id) || !w[2].quoted || !ToInt(w[3].text, width) || width <= 0)
+    return "expected COLUMN ID \"Heading\" WIDTH";
+  for (ControlTemplate& c : controls)
+    if (c.id == id && c.kind == ControlKind::List) {
+      c.columns.push_back({w[2].text, width});
+      return "";
+    }
+  return "COLUMN of " + std::to_string(id) + ", which is no list declared before it";
+}
+
+// LIMIT=n and ENTER=n.
+bool ReadNumberWord(const std::string& word, const char* name, int& out, std::string& error) {
+  const std::string prefix = std::string(name) + "=";
+  if (word.rfind(prefix, 0) != 0) return false;
+  if (!ToInt(word.substr(prefix.size()), out) || out < 0) error = "bad " + std::string(name) + " value";
+  return true;
 }
 
 }  // namespace
@@ -85,6 +107,7 @@ bool ParseTemplate(const std::string& text, const std::string& file, DialogTempl
       out.fontFace = w[2].text;
       return "";
     }
+    if (head == "COLUMN") return ReadColumn(w, out.controls);
     const KindWord* kind = nullptr;
     for (const auto& k : kKinds)
       if (head == k.word) kind = &k;
@@ -97,8 +120,9 @@ bool ParseTemplate(const std::string& text, const std::string& file, DialogTempl
     c.text = w[2].text;
     for (size_t k = 7; k < w.size(); ++k) {
       const std::string& s = w[k].text;
-      if (s.rfind("LIMIT=", 0) == 0) {
-        if (!ToInt(s.substr(6), c.limit) || c.limit < 0) return "bad LIMIT value";
+      std::string error;
+      if (ReadNumberWord(s, "LIMIT", c.limit, error) || ReadNumberWord(s, "ENTER", c.enterCommand, error)) {
+        if (!error.empty()) return error;
         continue;
       }
       auto it = StyleWords().find(s);

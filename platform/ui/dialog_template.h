@@ -6,12 +6,14 @@
 //   DIALOG NAME "Caption" X Y W H      (dialog units)
 //   FONT POINTS "Face"                 (optional)
 //   KIND ID "Text" X Y W H [STYLE ...]
+//   COLUMN ID "Heading" WIDTH          (a column of list ID, WIDTH characters)
 //   END
 //
 // KIND is EDIT, LTEXT, RTEXT, CTEXT, PUSHBUTTON, DEFPUSHBUTTON, CHECKBOX,
 // RADIO, COMBO, LISTBOX, UPDOWN, GROUPBOX or PICTURE; STYLE words are those of
-// ControlStyle (READONLY, PASSWORD, MULTISEL, DROPLIST, HIDDEN, ...) and
-// LIMIT=n for an edit's text limit.
+// ControlStyle (READONLY, PASSWORD, MULTISEL, DROPLIST, HIDDEN, SORTABLE,
+// GROW, ...), LIMIT=n for an edit's text limit and ENTER=n for the button
+// that Enter presses while the edit has the focus.
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct ControlTemplate {
   Rect rect;
   unsigned style = 0;
   int limit = 0;
+  int enterCommand = 0;
+  std::vector<ListColumn> columns;
 };
 
 struct DialogTemplate {

@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "resources/resources.h"
+#include "resources/shipped_files.h"
 #include "store/option_texts.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/support/headless_fixture.h"
@@ -28,8 +29,11 @@ class PayItemDialogTest : public test::HeadlessTest {
     HeadlessTest::SetUp();
     resources::RegisterDialogs();
     test::CopyShipped("F31R0.DA2", kPayItemFile);
-    test::CopyShipped(kOptionFileName, kOptionFileName);
     shippedCount_ = static_cast<long>(ReadBytes(kPayItemFile).size()) / kPayItemRecordLength;
+  }
+  void TearDown() override {
+    resources::SetShippedFolder("");
+    HeadlessTest::TearDown();
   }
 
   // Runs BOX601 in `mode` on `record` with the script's actions.
@@ -148,16 +152,32 @@ TEST_F(PayItemDialogTest, TypedGarbageIsNormalised) {
   EXPECT_TRUE(Boxes().empty()) << Output();
 }
 
-TEST_F(PayItemDialogTest, MissingOptionFileIsReportedAndDefaultsStay) {
-  std::remove(kOptionFileName);
+// The option file belongs to the product: a copy in the data folder is not
+// read. Without it the combos offer nothing, and an item without a kind or
+// an incidence is not saved.
+TEST_F(PayItemDialogTest, MissingOptionFileIsReportedAndNothingIsSaved) {
+  test::CopyShipped(kOptionFileName, kOptionFileName);
+  resources::SetShippedFolder(Folder() + "/shipped");
   Run(kModeNew, -1, "set 100 705\nset 101 Teste\nclick 300\n");
-  ASSERT_EQ(Boxes().size(), 1u);
+  ASSERT_EQ(Boxes().size(), 2u) << Output();
   EXPECT_EQ(Boxes()[0].text, "Erro ao ler as opções do arquivo D01.DEN.");
-  const PayItemRecord r = Record(shippedCount_);
-  EXPECT_EQ(r[kFieldCode], "705");
-  EXPECT_EQ(r[kFieldKind], "1");
-  EXPECT_EQ(r[kFieldBase], "80");
-  EXPECT_EQ(r[kFieldIrrf], "9");
+  EXPECT_EQ(Boxes()[1].text, "Informe o tipo da rubrica.");
+  EXPECT_EQ(RecordCount(), shippedCount_);
+}
+
+TEST_F(PayItemDialogTest, KindAndIncidencesAreRequired) {
+  const std::pair<int, const char*> cases[] = {{102, "Informe o tipo da rubrica."},
+                                               {109, "Informe a incidência de FGTS."},
+                                               {110, "Informe a incidência de INSS."},
+                                               {111, "Informe a incidência de IRRF."}};
+  size_t shown = 0;
+  for (const auto& [control, message] : cases) {
+    Run(kModeNew, -1,
+        "set 100 706\nset 101 Teste\nset " + std::to_string(control) + " \"\"\nclick 300\n");
+    ASSERT_EQ(Boxes().size(), ++shown) << Output();
+    EXPECT_EQ(Boxes().back().text, message);
+    EXPECT_EQ(RecordCount(), shippedCount_) << control;
+  }
 }
 
 TEST_F(PayItemDialogTest, ListLinesInCodeOrderFilteredByReference) {

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QtTest/QTest>
 
@@ -103,6 +106,38 @@ TEST_F(ChoosersTest, FontOutsideTheAllowedSizesIsRefused) {
   EXPECT_TRUE(refused);
   ASSERT_TRUE(font.has_value());
   EXPECT_EQ(font->points, 12);
+}
+
+TEST_F(ChoosersTest, FixedPitchChoiceOpensOnTheStoredFontAndOffersOnlyFixedPitch) {
+  QString opened;
+  QStringList proportional;
+  std::shared_ptr<bool> done = Play({
+      When<QFontDialog>([&] {
+        auto* dialog = qobject_cast<QFontDialog*>(TopModal());
+        opened = dialog->currentFont().family();
+        // The first list of the dialog holds the families offered.
+        QAbstractItemModel* families = dialog->findChildren<QListView*>().at(0)->model();
+        for (int i = 0; i < families->rowCount(); ++i) {
+          QString family = families->index(i, 0).data().toString();
+          if (!QFontDatabase::isFixedPitch(family)) proportional << family;
+        }
+        dialog->setCurrentFont(QFont(opened, 9));
+        dialog->accept();
+      }),
+  });
+  ui::FontRequest request;
+  request.initial.face = "Courier New";
+  request.initial.points = 10;
+  request.minPoints = 8;
+  request.maxPoints = 11;
+  request.fixedPitchOnly = true;
+  std::optional<ui::FontChoice> chosen = ui::ChooseFont(request);
+  WaitUntil(done);
+  EXPECT_EQ(opened, QFontInfo(QFont("Courier New")).family());
+  EXPECT_TRUE(proportional.isEmpty()) << proportional.join(", ").toStdString();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->face, "Courier New") << "the stored face keeps its name";
+  EXPECT_EQ(chosen->points, 9);
 }
 
 TEST_F(ChoosersTest, PrinterChoiceOffersThePdfPrinter) {

@@ -2,6 +2,7 @@
 // a widget of the right kind for each control, inside the dialog, and no two
 // visible controls on top of each other.
 #include <QGroupBox>
+#include <QLabel>
 #include <sstream>
 
 #include "platform/qt/dialog_window.h"
@@ -26,8 +27,8 @@ const char* WidgetClass(const ui::Control& c) {
       return "QRadioButton";
     case ui::ControlKind::Combo:
       return "QComboBox";
-    case ui::ControlKind::List:
-      return "QListWidget";
+    case ui::ControlKind::List:  // a list with columns is a table
+      return c.columns.empty() ? "QListWidget" : "QTreeWidget";
     case ui::ControlKind::Group:
       return "QGroupBox";
     case ui::ControlKind::Picture:
@@ -60,6 +61,11 @@ std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
     if (all[i].HasFlag(ui::kHidden)) continue;
     if (!w.rect().contains(widget->geometry()) || widget->geometry().isEmpty())
       faults.push_back(name(i) + " lies outside the dialog");
+    // A label shows its whole text: it fits in its width, or wraps into its height.
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && all[i].kind == ui::ControlKind::Static && !label->text().isEmpty() &&
+        label->heightForWidth(label->width()) > label->height())
+      faults.push_back(name(i) + " cuts its text \"" + label->text().toStdString() + "\"");
   }
   for (size_t a = 0; a < all.size(); ++a)
     for (size_t b = a + 1; b < all.size(); ++b) {
@@ -131,6 +137,8 @@ TEST_F(DialogLayoutTest, FaultyLayoutsAreReported) {
        "control 100 (#0) overlaps control 101 (#1)"},
       {"DIALOG T2 \"x\" 0 0 100 50\nPUSHBUTTON 1 \"OK\" 80 40 50 14\nEND\n",
        "control 1 (#0) lies outside the dialog"},
+      {"DIALOG T3 \"x\" 0 0 100 50\nLTEXT -1 \"Salário mínimo R$:\" 5 5 40 8\nEND\n",
+       "control -1 (#0) cuts its text \"Salário mínimo R$:\""},
   };
   for (const Case& c : cases) {
     ui::Dialog& d = MakeDialog(c.text);

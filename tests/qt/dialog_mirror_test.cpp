@@ -194,7 +194,7 @@ TEST_F(DialogMirrorTest, ChecksRadiosListsAndUpDownWriteTheModel) {
         radio106 =
             qobject_cast<QRadioButton*>(ControlWidget(106))->isChecked() && ui::IsChecked(d, 106);
         check104 = ui::IsChecked(d, 104);
-        enabled108 = ControlWidget(108)->isEnabled();
+        enabled108 = !qobject_cast<QLineEdit*>(ControlWidget(108))->isReadOnly();
         chosen = d.Find(400)->chosen;
         buddy = ui::GetText(d, 107) == "2" && ui::GetPosition(d, 307) == 2 &&
                 qobject_cast<QLineEdit*>(ControlWidget(107))->text() == "2";
@@ -202,7 +202,7 @@ TEST_F(DialogMirrorTest, ChecksRadiosListsAndUpDownWriteTheModel) {
   });
   EXPECT_TRUE(hidden109);
   EXPECT_TRUE(check104);
-  EXPECT_TRUE(enabled108) << "the procedure enabled 108 and the widget follows";
+  EXPECT_TRUE(enabled108) << "the procedure enabled 108 and the widget takes typing again";
   EXPECT_FALSE(radio105) << "the group is exclusive";
   EXPECT_TRUE(radio106);
   EXPECT_EQ(chosen, (std::vector<char>{1, 0, 1}));

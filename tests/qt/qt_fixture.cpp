@@ -39,6 +39,7 @@ void QtTest::TearDown() {
   ui::SetMainWindow(nullptr);
   ui::SetBackend(nullptr);
   std::error_code ec;
+  if (!previousFolder_.empty()) std::filesystem::current_path(previousFolder_, ec);
   std::filesystem::remove_all(folder_, ec);
 }
 
@@ -62,6 +63,11 @@ ui::Dialog& QtTest::MakeDialog(const std::string& templateText, ui::DialogProc p
 }
 
 std::string QtTest::TempPath(const std::string& name) { return folder_ + "/" + name; }
+
+void QtTest::WorkInTempFolder() {
+  previousFolder_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(folder_);
+}
 
 std::shared_ptr<bool> QtTest::Play(std::vector<Step> steps, int gapMs) {
   auto done = std::make_shared<bool>(false);

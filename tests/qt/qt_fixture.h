@@ -38,6 +38,9 @@ class QtTest : public ::testing::Test {
   ui::Dialog& MakeDialog(const std::string& templateText, ui::DialogProc proc = nullptr);
   // A path in the test's own temporary folder.
   std::string TempPath(const std::string& name);
+  // Makes the temporary folder the current folder (the data folder of the
+  // code under test) until the test ends.
+  void WorkInTempFolder();
 
   // Runs the steps one after another from the event loop, `gapMs` apart;
   // the next step is scheduled before a step runs, so a step may open a
@@ -62,7 +65,7 @@ class QtTest : public ::testing::Test {
   static QWidget* ControlWidget(int id);
 
  private:
-  std::string folder_;
+  std::string folder_, previousFolder_;
   std::vector<std::unique_ptr<ui::DialogTemplate>> templates_;
   std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
 };

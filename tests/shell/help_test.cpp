@@ -3,21 +3,36 @@
 
 #include <fstream>
 
+#include "resources/shipped_files.h"
 #include "shell/help.h"
 #include "tests/support/headless_fixture.h"
 
 namespace tv {
 namespace {
 
-class HelpTest : public test::HeadlessTest {};
+class HelpTest : public test::HeadlessTest {
+ protected:
+  void TearDown() override {
+    resources::SetShippedFolder("");
+    HeadlessTest::TearDown();
+  }
+};
 
 TEST_F(HelpTest, ManualIsCopiedToTheTemporaryFolderAndOpened) {
+  resources::SetShippedFolder(Folder());
   std::ofstream(kHelpFile) << "<html></html>";
   OpenHelp(nullptr);
   EXPECT_TRUE(Boxes().empty()) << Output();
   ASSERT_FALSE(backend_.Opened().empty());
   EXPECT_NE(backend_.Opened().back().find(kHelpFile), std::string::npos);
   EXPECT_NE(backend_.Opened().back(), kHelpFile);  // the copy, not the original
+}
+
+TEST_F(HelpTest, ManualMissingFromTheProductIsReported) {
+  resources::SetShippedFolder(Folder() + "/none");
+  OpenHelp(nullptr);
+  EXPECT_EQ(Output(), "[Help] Erro ao abrir a ajuda. -> ok\n");
+  EXPECT_TRUE(backend_.Opened().empty());
 }
 
 TEST_F(HelpTest, WhatsAppNeedsANumber) {

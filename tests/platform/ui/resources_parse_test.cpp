@@ -25,6 +25,25 @@ END
   EXPECT_EQ(t.controls[2].limit, 8);
 }
 
+TEST(TemplateParse, ListColumnsAndTheButtonEnterPresses) {
+  DialogTemplate t;
+  TemplateError e;
+  ASSERT_TRUE(ParseTemplate(R"(DIALOG BOXL "Cadastro" 0 0 380 232
+EDIT 100 "" 52 7 120 12 LIMIT=40 ENTER=300
+LISTBOX 400 "" 7 26 366 172 FIXED SORTABLE GROW
+COLUMN 400 "Código" 11
+COLUMN 400 "Descrição" 49
+END
+)", "boxl.dlg", t, e)) << e.Describe();
+  EXPECT_EQ(t.controls[0].enterCommand, 300);
+  EXPECT_EQ(t.controls[0].limit, 40);
+  EXPECT_TRUE(t.controls[1].style & kSortable);
+  EXPECT_TRUE(t.controls[1].style & kGrow);
+  ASSERT_EQ(t.controls[1].columns.size(), 2u);
+  EXPECT_EQ(t.controls[1].columns[1].heading, "Descrição");
+  EXPECT_EQ(t.controls[1].columns[1].width, 49);
+}
+
 TEST(TemplateParse, NamesTheFileAndLineOfAnError) {
   struct Case {
     const char* text;
@@ -36,6 +55,11 @@ TEST(TemplateParse, NamesTheFileAndLineOfAnError) {
        "duplicate control id 100"},
       {"DIALOG A \"a\" 0 0 1 1\nEDIT 100 \"\" 0 0 1 1 BOLD\nEND\n", 2, "unknown style 'BOLD'"},
       {"DIALOG A \"a\" 0 0 1 1\nEDIT 100 \"\" 0 0 1 1\n", 2, "missing END"},
+      {"DIALOG A \"a\" 0 0 1 1\nEDIT 100 \"\" 0 0 1 1\nCOLUMN 100 \"x\" 5\nEND\n", 3,
+       "COLUMN of 100, which is no list declared before it"},
+      {"DIALOG A \"a\" 0 0 1 1\nLISTBOX 400 \"\" 0 0 1 1\nCOLUMN 400 \"x\" 0\nEND\n", 3,
+       "expected COLUMN ID \"Heading\" WIDTH"},
+      {"DIALOG A \"a\" 0 0 1 1\nEDIT 100 \"\" 0 0 1 1 ENTER=x\nEND\n", 2, "bad ENTER value"},
   };
   for (const Case& c : cases) {
     DialogTemplate t;
