@@ -21,7 +21,7 @@ constexpr int kPrinterMode = 100 + kCfgPrinterMode;
 constexpr int kDatesHelp = 310;
 constexpr int kFixedFont = 311;
 constexpr int kVariableFont = 312;
-constexpr int kPrinterInfo = 313;  // needs the print engine
+constexpr int kPrinterInfo = 313;
 constexpr int kWsSettings1 = 314;  // the web-service module's own windows
 constexpr int kWsSettings2 = 315;
 
@@ -46,7 +46,7 @@ void ExplainDates(ui::Dialog& d) {
                  "Datas", ui::kIconInformation);
 }
 
-bool Proc(ui::Dialog& d, const ui::Event& e) {
+bool Proc(ui::Dialog& d, const ui::Event& e, const ShowPrinterInfoFn& showPrinterInfo) {
   if (e.message == ui::Message::Init) {
     Init(d);
     return true;
@@ -72,6 +72,8 @@ bool Proc(ui::Dialog& d, const ui::Event& e) {
       ChooseFont2(&d, kFontKindVariable);
       return true;
     case kPrinterInfo:
+      if (showPrinterInfo) showPrinterInfo(&d);
+      return true;
     case kWsSettings1:
     case kWsSettings2:
       return true;
@@ -81,9 +83,11 @@ bool Proc(ui::Dialog& d, const ui::Event& e) {
 
 }  // namespace
 
-void RunConfigDialog(ui::Window* owner, int currentUser) {
+void RunConfigDialog(ui::Window* owner, int currentUser, ShowPrinterInfoFn showPrinterInfo) {
   if (!Authorized(owner, currentUser, kGroupConfigBackup, kOpFull, true)) return;
-  ui::DialogBox("BOXCM2CON", owner, Proc);
+  ui::DialogBox("BOXCM2CON", owner, [&](ui::Dialog& d, const ui::Event& e) {
+    return Proc(d, e, showPrinterInfo);
+  });
 }
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 #include "admin/config_dialog.h"
 #include "admin/permissions.h"
 #include "admin/users_dialog.h"
+#include "print/printer_info.h"
 #include "shell/about_dialog.h"
 #include "shell/command_table.h"
 #include "shell/dialog_table.h"
@@ -63,7 +64,7 @@ void DispatchCommand(Shell& shell, int command) {
       }
       break;
     case CommandAction::Config:
-      RunConfigDialog(&w, s.currentUser);
+      RunConfigDialog(&w, s.currentUser, [](ui::Window* owner) { ShowPrinterInfo(owner); });
       break;
     case CommandAction::Help:
       OpenHelp(&w);
