@@ -1,0 +1,155 @@
+#include "registers/choice_lists.h"
+
+#include <map>
+#include <string_view>
+
+#include "platform/ui/utf8.h"
+
+namespace tv {
+
+// The official tables, compiled in from resources/data/esocial.
+extern const std::string_view kTableCategories, kTableSpecialRetirement, kTableFpas,
+    kTableInscriptionTypes, kTableTaxClasses, kTableExitCauses, kTableLegalNatures, kTableEducation,
+    kTableRaces, kTableMaritalStatus;
+
+namespace {
+
+// Long official descriptions are cut so that a drop-down stays readable.
+constexpr size_t kDescriptionChars = 90;
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> columns;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+    columns.push_back(line.substr(start, tab - start));
+  columns.push_back(line.substr(start));
+  return columns;
+}
+
+// "CODE - description" of every row after the header, once per code (the
+// last row of a code wins), in the order codes first appear.
+std::vector<std::string> FromTable(std::string_view table, size_t codeColumn,
+                                   size_t descriptionColumn) {
+  std::vector<std::string> codes;
+  std::map<std::string, std::string> texts;
+  bool header = true;
+  for (size_t start = 0; start < table.size();) {
+    size_t end = table.find('\n', start);
+    if (end == std::string_view::npos) end = table.size();
+    std::string_view line = table.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (header || line.empty()) {
+      header = false;
+      continue;
+    }
+    const std::vector<std::string_view> columns = SplitTabs(line);
+    if (columns.size() <= std::max(codeColumn, descriptionColumn)) continue;
+    const std::string code(columns[codeColumn]);
+    if (code.empty()) continue;
+    if (!texts.count(code)) codes.push_back(code);
+    texts[code] =
+        code + " - " + ui::Utf8Prefix(std::string(columns[descriptionColumn]), kDescriptionChars);
+  }
+  std::vector<std::string> options;
+  for (const std::string& code : codes) options.push_back(texts[code]);
+  return options;
+}
+
+std::vector<std::string> Rows(std::initializer_list<const char*> rows) {
+  return std::vector<std::string>(rows.begin(), rows.end());
+}
+
+std::vector<std::string> Build(ChoiceList list) {
+  switch (list) {
+    case ChoiceList::None:
+      return {};
+    case ChoiceList::Category:
+      return FromTable(kTableCategories, 0, 1);
+    case ChoiceList::SpecialRetirement:
+      return FromTable(kTableSpecialRetirement, 0, 1);
+    case ChoiceList::Fpas:
+      return FromTable(kTableFpas, 0, 1);
+    case ChoiceList::OtherEntities:
+      return FromTable(kTableFpas, 5, 7);
+    case ChoiceList::InscriptionType:
+      return FromTable(kTableInscriptionTypes, 0, 1);
+    case ChoiceList::TaxClass:
+      return FromTable(kTableTaxClasses, 0, 1);
+    case ChoiceList::ExitCause:
+      return FromTable(kTableExitCauses, 0, 1);
+    case ChoiceList::LegalNature:
+      return FromTable(kTableLegalNatures, 0, 1);
+    case ChoiceList::Education:
+      return FromTable(kTableEducation, 0, 1);
+    case ChoiceList::Race:
+      return FromTable(kTableRaces, 0, 1);
+    case ChoiceList::MaritalStatus:
+      return FromTable(kTableMaritalStatus, 0, 1);
+    case ChoiceList::EmployerSituation:
+      return Rows({"0 - Normal", "1 - Extinção", "2 - Fusão", "3 - Cisão", "4 - Incorporação"});
+    case ChoiceList::CompanySize:
+      return Rows({"1 - Microempresa", "2 - Empresa de pequeno porte", "3 - Demais empresas"});
+    case ChoiceList::RatRate:
+      return Rows({"1 - Risco leve (1%)", "2 - Risco médio (2%)", "3 - Risco grave (3%)"});
+    case ChoiceList::NoYes:
+      return Rows({"0 - Não", "1 - Sim"});
+    case ChoiceList::DsrReflex:
+      return Rows({"0 - Não calcular", "1 - Calcular o reflexo no DSR"});
+    case ChoiceList::Rounding:
+      return Rows({"0 - Não arredondar", "1 - Arredondar o líquido"});
+    case ChoiceList::TimeClock:
+      return Rows(
+          {"0 - Sem ponto", "1 - Ponto manual", "2 - Ponto mecânico", "3 - Ponto eletrônico"});
+    case ChoiceList::Month:
+      return Rows({"01 - Janeiro", "02 - Fevereiro", "03 - Março", "04 - Abril", "05 - Maio",
+                   "06 - Junho", "07 - Julho", "08 - Agosto", "09 - Setembro", "10 - Outubro",
+                   "11 - Novembro", "12 - Dezembro"});
+    case ChoiceList::PaymentMonth:
+      return Rows({"01 - No próprio mês", "02 - No mês seguinte"});
+    case ChoiceList::Cooperative:
+      return Rows({"0 - Não é cooperativa", "1 - Cooperativa de trabalho",
+                   "2 - Cooperativa de produção", "3 - Outras cooperativas"});
+    case ChoiceList::PayrollRelief:
+      return Rows({"0 - Não aplicável", "1 - Empresa enquadrada", "2 - Município enquadrado"});
+    case ChoiceList::HeadOffice:
+      return Rows({"0 - Matriz", "1 - Filial"});
+    case ChoiceList::Nationality:
+      return Rows({"1 - Brasileira", "2 - Estrangeira"});
+    case ChoiceList::Immigrant:
+      return Rows({"00 - Não é imigrante", "01 - Visto temporário", "02 - Residência permanente"});
+    case ChoiceList::Sex:
+      return Rows({"M - Masculino", "F - Feminino"});
+    case ChoiceList::Disability:
+      return Rows({"N - Não", "S - Sim"});
+    case ChoiceList::FgtsReason:
+      return Rows({"1 - Optante", "2 - Não optante"});
+    case ChoiceList::AdmissionType:
+      return Rows({"1 - Admissão", "2 - Transferência do mesmo grupo econômico",
+                   "3 - Transferência de empresa consorciada ou de consórcio",
+                   "4 - Transferência por sucessão, incorporação, cisão ou fusão",
+                   "5 - Transferência do empregado doméstico", "6 - Mudança de CPF"});
+    case ChoiceList::ContractType:
+      return Rows({"1 - Prazo indeterminado", "2 - Prazo determinado, em dias",
+                   "3 - Prazo determinado, vinculado a fato"});
+    case ChoiceList::Regime:
+      return Rows({"1 - CLT", "2 - Estatutário"});
+    case ChoiceList::Activity:
+      return Rows({"1 - Urbana", "2 - Rural"});
+    case ChoiceList::SalaryUnit:
+      return Rows({"1 - Por mês", "2 - Por quinzena", "3 - Por semana", "4 - Por dia",
+                   "5 - Por hora", "6 - Por tarefa", "7 - Variável"});
+  }
+  return {};
+}
+
+}  // namespace
+
+const std::vector<std::string>& ChoiceTexts(ChoiceList list) {
+  static std::map<ChoiceList, std::vector<std::string>> built;
+  auto it = built.find(list);
+  if (it == built.end()) it = built.emplace(list, Build(list)).first;
+  return it->second;
+}
+
+}  // namespace tv

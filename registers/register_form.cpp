@@ -1,0 +1,128 @@
+#include "registers/register_form.h"
+
+#include "platform/ui/control_helpers.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+#include "registers/field_normalisers.h"
+#include "store/record_data.h"
+#include "store/record_search.h"
+#include "text/text_helpers.h"
+
+namespace tv {
+namespace {
+
+bool Shown(FieldControl c) { return c == FieldControl::Edit || c == FieldControl::Choice; }
+
+}  // namespace
+
+RegisterForm::RegisterForm(const RegisterDef& def, Session& s)
+    : def_(def),
+      s_(s),
+      opened_(s.dialogMode == kModeOpen),
+      record_(opened_ ? s.currentRecord : -1) {}
+
+bool RegisterForm::Init(ui::Dialog& d) {
+  for (int i = 0; i < def_.FieldCount(); ++i) {
+    const FieldDef& f = def_.fields[i];
+    if (f.control == FieldControl::Edit) ui::SetLimit(d, kFirstFieldControl + i, f.width);
+    for (const std::string& option : ChoiceTexts(f.choices))
+      ui::AddItem(d, kFirstFieldControl + i, option);
+  }
+  if (opened_) {
+    if (!ReadData(d, def_.file, def_.recordLength, def_.Widths(), record_)) {
+      d.End(0);
+      return false;
+    }
+  } else {
+    for (const FieldDefault& f : def_.defaults) SetText(d, f.field, f.text);
+    if (def_.ownerField >= 0) SetText(d, def_.ownerField, s_.selectedEmployer);
+  }
+  for (int i = 0; i < def_.FieldCount(); ++i)
+    if (def_.fields[i].control == FieldControl::Choice)
+      ui::ChooseByTyping(d, kFirstFieldControl + i, def_.fields[i].width);
+  ShowGroup(d, def_.groupButtons.empty() ? 0 : def_.groupButtons.front().group);
+  d.SetFocus(kFirstFieldControl + def_.codeField);
+  return true;
+}
+
+bool RegisterForm::Normalise(ui::Dialog& d, int id) {
+  const int field = id - kFirstFieldControl;
+  if (field < 0 || field >= def_.FieldCount()) return false;
+  const FieldDef& f = def_.fields[field];
+  if (f.control == FieldControl::Choice) ui::ChooseByTyping(d, id, f.width);
+  if (f.normaliser != Normaliser::NewCode5 || !opened_)
+    NormaliseControl(d, id, f.normaliser, f.width);
+  return true;
+}
+
+bool RegisterForm::SwitchGroup(ui::Dialog& d, int id) {
+  for (const GroupButton& b : def_.groupButtons)
+    if (b.button == id) {
+      ShowGroup(d, b.group);
+      return true;
+    }
+  return false;
+}
+
+void RegisterForm::ShowGroup(ui::Dialog& d, int group) {
+  for (int i = 0; i < def_.FieldCount(); ++i) {
+    const FieldDef& f = def_.fields[i];
+    if (!Shown(f.control)) continue;
+    const bool show = f.group == 0 || f.group == group;
+    ui::Show(d, kFirstFieldControl + i, show);
+    ui::Show(d, def_.labelBase + i, show);
+  }
+  for (const GroupControl& c : def_.groupControls) ui::Show(d, c.control, c.group == group);
+}
+
+void RegisterForm::FocusField(ui::Dialog& d, int field) {
+  const int group = def_.fields[field].group;
+  if (group != 0) ShowGroup(d, group);
+  d.SetFocus(kFirstFieldControl + field);
+}
+
+std::string RegisterForm::Text(const ui::Dialog& d, int field) const {
+  return TrimRight(ui::GetText(d, kFirstFieldControl + field, def_.fields[field].width));
+}
+
+void RegisterForm::SetText(ui::Dialog& d, int field, const std::string& text) const {
+  ui::SetText(d, kFirstFieldControl + field, text);
+}
+
+std::string RegisterForm::Stored(int field) const {
+  std::string text;
+  if (opened_)
+    ReadField(nullptr, nullptr, record_, text, field, 0, def_.file, def_.recordLength,
+              def_.Widths());
+  return text;
+}
+
+bool RegisterForm::Save(ui::Dialog& d, const std::function<bool(ui::Dialog&)>& rules) {
+  ui::CommitFocusedControl(d);
+  long n = record_;
+  if (CheckCode(d, def_.file, def_.recordLength, n, 0, def_.codeKey)) return false;
+  if (rules && !rules(d)) return false;
+  if (!SaveData(d, def_.file, def_.recordLength, def_.Widths(), n, opened_ ? 0 : 1, 1))
+    return false;
+  s_.currentRecord = n;
+  d.End(1);
+  return true;
+}
+
+bool HandleRegisterEvent(RegisterForm& form, ui::Dialog& d, const ui::Event& e,
+                         const std::function<bool(ui::Dialog&)>& rules) {
+  if (e.message == ui::Message::Init) {
+    form.Init(d);
+    return true;
+  }
+  if (e.message != ui::Message::Command) return false;
+  if (e.notify == ui::Notify::LostFocus) return form.Normalise(d, e.id);
+  if (e.notify != ui::Notify::Clicked) return false;
+  if (e.id == kRegisterSave) {
+    form.Save(d, rules);
+    return true;
+  }
+  return form.SwitchGroup(d, e.id);
+}
+
+}  // namespace tv

@@ -1,0 +1,38 @@
+#include "registers/register_records.h"
+
+#include "store/field_text.h"
+
+namespace tv {
+
+std::string RecordView::Field(const RegisterDef& def, int field) const {
+  return FieldText(bytes.data() + def.OffsetOf(field), static_cast<size_t>(def.WidthOf(field)));
+}
+
+void ForEachRecord(const RegisterDef& def, const std::function<bool(const RecordView&)>& visit) {
+  sys::File f = OpenForRead(def.file);
+  const size_t L = static_cast<size_t>(def.recordLength);
+  std::string bytes(L, ' ');
+  for (long n = 0; f && f.Read(bytes.data(), L) == L; ++n)
+    if (bytes.back() != kDeletedMark && !visit(RecordView{n, bytes})) return;
+}
+
+OwnerFilter::OwnerFilter(const RegisterDef& def, const std::string& key)
+    : def_(def),
+      folded_(def.ownerWidth > 0
+                  ? FoldKey(PadField(CleanFieldText(key), static_cast<size_t>(def.ownerWidth)))
+                  : "") {}
+
+bool OwnerFilter::operator()(const RecordView& r) const {
+  return def_.ownerWidth <= 0 || SameKey(r.bytes.data() + def_.ownerOffset, folded_);
+}
+
+std::string RecordPrefix(const RegisterDef& def, long n, int count) {
+  sys::File f = OpenForRead(def.file);
+  std::string bytes(static_cast<size_t>(count), ' ');
+  if (!f || n < 0 || !f.Seek(static_cast<int64_t>(n) * def.recordLength) ||
+      f.Read(bytes.data(), bytes.size()) != bytes.size())
+    return "";
+  return FieldText(bytes.data(), bytes.size());
+}
+
+}  // namespace tv

@@ -1,0 +1,40 @@
+#pragma once
+// Reading a register's records as the lists and the rules need them: whole
+// records as single bytes, scanned in order, live ones only.
+#include <functional>
+#include <string>
+
+#include "registers/register_def.h"
+
+namespace tv {
+
+// One live record: its number and its bytes (recordLength single bytes).
+struct RecordView {
+  long number;
+  const std::string& bytes;
+  // Field i of the record as UTF-8 text, trailing spaces removed.
+  std::string Field(const RegisterDef& def, int field) const;
+};
+
+// Calls `visit` for every live record of the register's file, in order;
+// `visit` returns false to stop. A missing file has no records.
+void ForEachRecord(const RegisterDef& def, const std::function<bool(const RecordView&)>& visit);
+
+// Tells the records that carry `key` (the owner key with its kind prefix)
+// at the register's owner offset, case and accents ignored; a register
+// without owner keeps every record.
+class OwnerFilter {
+ public:
+  OwnerFilter(const RegisterDef& def, const std::string& key);
+  bool operator()(const RecordView& r) const;
+
+ private:
+  const RegisterDef& def_;
+  std::string folded_;
+};
+
+// The first `count` characters of record n as UTF-8, trailing spaces
+// removed; "" when it cannot be read.
+std::string RecordPrefix(const RegisterDef& def, long n, int count);
+
+}  // namespace tv
