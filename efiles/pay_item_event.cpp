@@ -1,0 +1,125 @@
+#include "efiles/pay_item_event.h"
+
+#include <cstdlib>
+
+#include "efiles/employer_event.h"
+#include "efiles/xml_error.h"
+#include "efiles/xml_writer.h"
+#include "platform/ui/message_box.h"
+#include "text/dates.h"
+#include "text/text_helpers.h"
+
+namespace tv {
+
+namespace {
+
+int Number(const std::string& field) { return std::atoi(Trim(field).c_str()); }
+
+bool IsOneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+void Refuse(ui::Window* owner, const std::string& text) {
+  ui::MessageBox(owner, text, "Rubrica", ui::kIconError);
+  SetXmlError(true);
+}
+
+// A process type of '1' or '2' (field 8, field 18), else "".
+std::string OneOrTwo(const std::string& field) { return field == "1" || field == "2" ? field : ""; }
+
+void WriteProcesses(XmlFile& file, const std::vector<ItemProcess>& processes) {
+  const struct {
+    int usage;
+    const char* group;
+  } kGroups[] = {{311, "ideProcessoCP"},
+                 {312, "ideProcessoIRRF"},
+                 {310, "ideProcessoFGTS"},
+                 {313, "ideProcessoPisPasep"}};
+  for (const auto& g : kGroups) {
+    for (const ItemProcess& p : processes) {
+      if (p.usage != g.usage) continue;
+      OpenTag(file, g.group);
+      if (g.usage == 311) WriteValue(file, "tpProc", OneOrTwo(p.type), 0);
+      WriteValue(file, "nrProc", p.number, 0);
+      if (g.usage == 311) WriteValue(file, "extDecisao", OneOrTwo(p.decision), 0);
+      if (g.usage != 310) WriteValue(file, "codSusp", p.suspension, 0);
+      CloseTag(file, g.group);
+    }
+  }
+}
+
+void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
+                       const PayItemEventData& item, const std::vector<ItemProcess>& processes,
+                       const EventChoices& choices) {
+  OpenTag(file, "dadosRubrica");
+  WriteValue(file, "dscRubr", item.description, 0);
+  WriteDigits(file, "natRubr", item.nature, 4);
+  Date start = ParseCompetenceDate(1, choices.validity.start);
+  if (Number(item.nature) == 9253 && start.year * 100 + start.month < 202407)
+    Refuse(owner, "A rubrica " + item.code + " deve ter a validade 07/2024.");
+  WriteValue(file, "tpRubr", item.type, 0);
+  WriteValue(file, "codIncCP", SocialSecurityCode(item.socialSecurity), 2);
+  WriteValue(file, "codIncIRRF", IncomeTaxCode(item.incomeTax), 0);
+  WriteValue(file, "codIncFGTS", item.fgts, 2);
+  WriteValue(file, "codIncPisPasep", PisPasepCode(item.socialSecurity), 0);
+  int nature = LegalNatureCode(employer.record.legalNature);
+  if (nature >= 100 && nature <= 199)
+    WriteValue(file, "tetoRemun", CeilingCode(item.socialSecurity, choices.year, choices.month), 0);
+  if (Number(item.type) == 4) WriteValue(file, "observacao", item.description, 0);
+  WriteProcesses(file, processes);
+  CloseTag(file, "dadosRubrica");
+}
+
+}  // namespace
+
+std::string SocialSecurityCode(const std::string& field) {
+  return Number(field) == 80 ? "11" : field;
+}
+
+std::string IncomeTaxCode(const std::string& field) {
+  if (Number(field) == 0) return "9";
+  if (Number(field) == 78) return "79";
+  return field;
+}
+
+std::string PisPasepCode(const std::string& socialSecurity) {
+  int code = Number(socialSecurity);
+  if (IsOneOf(code, {11, 13, 80})) return "11";
+  if (IsOneOf(code, {12, 14})) return "12";
+  return "00";
+}
+
+std::string CeilingCode(const std::string& socialSecurity, int year, int month) {
+  int code = Number(socialSecurity);
+  bool before112020 = year * 100 + month < 202011;
+  bool limited = IsOneOf(code, {11, 12, 13, 14, 15, 16, 21, 22, 80}) ||
+                 (IsOneOf(code, {25, 26}) && before112020);
+  return limited ? "S" : "N";
+}
+
+void WriteS1010(ui::Window* owner, LotState& lot, const EventEmployer& employer,
+                const Transmitter& transmitter, const PayItemEventData& item,
+                const std::vector<ItemProcess>& processes, const EventChoices& choices,
+                const EventRunHooks& hooks) {
+  if (!lot.file.IsOpen()) return;
+  const EventKind kind{"S-1010", "evtTabRubrica", "infoRubrica"};
+  SetEventItem(lot, item.code, "", "", choices.validity);
+  int action = BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
+  int code = Number(item.code);
+  if (action == 1 && (code == 543 || code == 685))
+    Refuse(owner, "A rubrica " + item.code + " está inativa e não pode ser incluída.");
+  OpenTag(lot.file, "ideRubrica");
+  WriteValue(lot.file, "codRubr", item.code, 0);
+  WriteValue(lot.file, "ideTabRubr", "0", 0);
+  WriteValidity(lot.file, choices.validity);
+  CloseTag(lot.file, "ideRubrica");
+  if (action != 3) {
+    WriteDadosRubrica(owner, lot.file, employer, item, processes, choices);
+    WriteNewValidity(lot.file, action, choices.newValidity);
+  }
+  EndEvent(lot.file, false, kind.element, kind.info, action);
+}
+
+}  // namespace tv

@@ -1,0 +1,159 @@
+// S-1010: the incidence codes, the process groups, the refusals of inactive
+// items and of nature 9253, and a table split over lots; every event valid
+// against the published schema.
+#include "efiles/pay_item_event.h"
+
+#include "tests/efiles/schema_check.h"
+#include "tests/efiles/xml_test_fixture.h"
+
+namespace tv {
+namespace {
+
+const char kCnpj[] = "11.222.333/0001-81";
+
+std::string Schema() { return test::EsocialSchemaFolder() + "/v_S_01_03_00/evtTabRubrica.xsd"; }
+
+PayItemEventData Item(const char* code, const char* type = "1", const char* cp = "11",
+                      const char* irrf = "11", const char* nature = "1000") {
+  return {code, std::string("Salario ") + code, type, "11", cp, irrf, nature};
+}
+
+class PayItemEventTest : public test::XmlTest {
+ protected:
+  void SetUp() override {
+    XmlTest::SetUp();
+    ASSERT_TRUE(StartLots(nullptr, lot_, Folder(), {{13, 12, 2026}, {4, 50, 7, 0}}));
+    choices_.environment = 2;
+    choices_.year = 2025;
+    choices_.month = 1;
+    choices_.validity = {"01/2025", ""};
+  }
+  void Write(const PayItemEventData& item, const std::vector<ItemProcess>& processes = {}) {
+    WriteS1010(nullptr, lot_, employer_, {"1", {}}, item, processes, choices_);
+  }
+  // Closes the lot and checks each of its events against the schema.
+  void ExpectValidEvents(int lot = 1) {
+    ASSERT_TRUE(CloseLot(nullptr, lot_, false));
+    auto events = test::LotEventsWithPlaceholderSignature(
+        test::ReadFileBytes(Folder() + "/" + std::to_string(lot) + ".xml"));
+    ASSERT_FALSE(events.empty());
+    for (const std::string& event : events)
+      EXPECT_EQ(test::SchemaErrors(event, Schema()), std::vector<std::string>()) << event;
+  }
+
+  LotState lot_;
+  EventEmployer employer_{"00001", {0, kCnpj, "", ""}, {kCnpj, "2062"}, "99"};
+  EventChoices choices_;
+};
+
+TEST_F(PayItemEventTest, IncidenceCodesAndProcesses) {
+  Write(Item("001"));
+  Write(Item("002", "2", "80", "0"));
+  Write(Item("003", "4", "25", "78"), {{311, "1", "12345678901234567", "2", "1"},
+                                       {310, "2", "12345678901234567890", "", ""},
+                                       {312, "2", "12345678901234567890", "", "7"},
+                                       {313, "2", "12345678901234567890", "", "8"}});
+  const std::string text = lot_.file.Text();
+  EXPECT_NE(text.find("<ideRubrica>\r\n<codRubr>001</codRubr>\r\n<ideTabRubr>0</ideTabRubr>\r\n"
+                      "<iniValid>2025-01</iniValid>\r\n</ideRubrica>\r\n<dadosRubrica>\r\n"
+                      "<dscRubr>Salario 001</dscRubr>\r\n<natRubr>1000</natRubr>\r\n"
+                      "<tpRubr>1</tpRubr>\r\n<codIncCP>11</codIncCP>\r\n"
+                      "<codIncIRRF>11</codIncIRRF>\r\n<codIncFGTS>11</codIncFGTS>\r\n"
+                      "<codIncPisPasep>11</codIncPisPasep>\r\n</dadosRubrica>\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("<codIncCP>11</codIncCP>\r\n<codIncIRRF>9</codIncIRRF>"), std::string::npos);
+  EXPECT_NE(text.find("<codIncCP>25</codIncCP>\r\n<codIncIRRF>79</codIncIRRF>\r\n"
+                      "<codIncFGTS>11</codIncFGTS>\r\n<codIncPisPasep>00</codIncPisPasep>\r\n"
+                      "<observacao>Salario 003</observacao>\r\n"
+                      "<ideProcessoCP>\r\n<tpProc>1</tpProc>\r\n<nrProc>12345678901234567</nrProc>"
+                      "\r\n<extDecisao>2</extDecisao>\r\n<codSusp>1</codSusp>\r\n"
+                      "</ideProcessoCP>\r\n<ideProcessoIRRF>\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("<ideProcessoFGTS>\r\n<nrProc>12345678901234567890</nrProc>\r\n"
+                      "</ideProcessoFGTS>\r\n<ideProcessoPisPasep>\r\n"),
+            std::string::npos);
+  ExpectValidEvents();
+  EXPECT_FALSE(IsXmlError());
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(PayItemEventTest, PublicAdministrationGetsTheCeiling) {
+  employer_.record.legalNature = "1031";
+  Write(Item("001"));
+  Write(Item("002", "1", "00"));
+  EXPECT_NE(lot_.file.Text().find("<tetoRemun>S</tetoRemun>"), std::string::npos);
+  EXPECT_NE(lot_.file.Text().find("<tetoRemun>N</tetoRemun>"), std::string::npos);
+  EXPECT_EQ(CeilingCode("25", 2020, 10), "S");
+  EXPECT_EQ(CeilingCode("25", 2020, 11), "N");
+  ExpectValidEvents();
+}
+
+TEST_F(PayItemEventTest, AlterationAndExclusion) {
+  choices_.tableAction = 2;
+  choices_.newValidity = {"03/2025", ""};
+  Write(Item("001"));
+  EXPECT_NE(lot_.file.Text().find("</dadosRubrica>\r\n<novaValidade>\r\n"), std::string::npos);
+  choices_.tableAction = 3;
+  Write(Item("001"));
+  EXPECT_NE(lot_.file.Text().find("<exclusao>\r\n<ideRubrica>\r\n<codRubr>001</codRubr>\r\n"
+                                  "<ideTabRubr>0</ideTabRubr>\r\n<iniValid>2025-01</iniValid>\r\n"
+                                  "</ideRubrica>\r\n</exclusao>\r\n"),
+            std::string::npos);
+  ExpectValidEvents();
+  EXPECT_FALSE(IsXmlError());
+}
+
+TEST_F(PayItemEventTest, InactiveItemsAndEarlyNature9253AreRefused) {
+  Write(Item("543"));
+  EXPECT_EQ(Output(), "[Rubrica] A rubrica 543 está inativa e não pode ser incluída. -> ok\n");
+  EXPECT_TRUE(IsXmlError());
+  SetXmlError(false);
+  choices_.tableAction = 2;
+  Write(Item("685"));  // may still be altered
+  EXPECT_FALSE(IsXmlError());
+  choices_.tableAction = 1;
+  choices_.validity = {"06/2024", ""};
+  Write(Item("100", "1", "11", "11", "9253"));
+  EXPECT_EQ(LastBoxText(), "A rubrica 100 deve ter a validade 07/2024.");
+  EXPECT_TRUE(IsXmlError());
+  SetXmlError(false);
+  choices_.validity = {"07/2024", ""};
+  Write(Item("101", "1", "11", "11", "9253"));
+  EXPECT_FALSE(IsXmlError());
+  ExpectValidEvents();
+}
+
+TEST_F(PayItemEventTest, MissingNatureIsRefusedByTheWriter) {
+  Write(Item("001", "1", "11", "11", ""));
+  EXPECT_EQ(Output(), "[Schema XML] O campo natRubr é obrigatório. -> ok\n");
+  EXPECT_TRUE(IsXmlError());
+}
+
+// 120 pay items: lots of 50, 50 and 20 events, the sequence running on.
+TEST_F(PayItemEventTest, TableSplitsIntoLotsOfFifty) {
+  for (int i = 1; i <= 120; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%03d", i);
+    Write(Item(code));
+  }
+  ExpectValidEvents(3);
+  const std::string lotSchema =
+      test::EsocialSchemaFolder() + "/lote_v1_1_1/EnvioLoteEventos-v1_1_1.xsd";
+  const std::string prefix = "<evento Id=\"ID1112223330000002026121304500700";
+  size_t expected[] = {50, 50, 20};
+  int sequence = 0;
+  for (int lot = 1; lot <= 3; ++lot) {
+    std::string text = test::ReadFileBytes(Folder() + "/" + std::to_string(lot) + ".xml");
+    EXPECT_EQ(test::SchemaErrors(text, lotSchema), std::vector<std::string>());
+    EXPECT_EQ(test::LotEventsWithPlaceholderSignature(text).size(), expected[lot - 1]);
+    for (size_t i = 0; i < expected[lot - 1]; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof id, "%03d\">", ++sequence);
+      EXPECT_NE(text.find(prefix + id), std::string::npos) << sequence;
+    }
+  }
+  EXPECT_FALSE(IsXmlError());
+}
+
+}  // namespace
+}  // namespace tv
