@@ -5,6 +5,9 @@
 // One surface is one document; pages are opened and closed by the caller.
 #include <string>
 
+#include "platform/ui/pixels.h"
+#include "platform/ui/window.h"
+
 namespace tv::gdi {
 
 struct FontSpec {
@@ -44,6 +47,9 @@ class PrintSurface {
   virtual void DrawText(int x, int y, const std::string& text) = 0;
   virtual void DrawLine(int x1, int y1, int x2, int y2, int penWidth) = 0;
   virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+  // Copies the `source` part of a picture stretched into `target`.
+  virtual void DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                          const ui::Rect& target) = 0;
 };
 
 }  // namespace tv::gdi

@@ -68,4 +68,9 @@ void RecordingSurface::FillRect(int x1, int y1, int x2, int y2) {
   doc_->lines.push_back({doc_->pages, x1, y1, x2, y2, 0, true});
 }
 
+void RecordingSurface::DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                                  const ui::Rect& target) {
+  doc_->pictures.push_back({doc_->pages, pixels.width, pixels.height, source, target});
+}
+
 }  // namespace tv::gdi

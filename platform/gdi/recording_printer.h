@@ -24,6 +24,11 @@ struct RecordedLine {
   bool filled;  // a filled rectangle from (x1, y1) to (x2, y2)
 };
 
+struct RecordedPicture {
+  int page, width, height;  // the picture's own size
+  ui::Rect source, target;
+};
+
 struct RecordedDocument {
   PrintTarget target;
   bool started = false, ended = false, aborted = false;
@@ -31,6 +36,7 @@ struct RecordedDocument {
   bool pageOpen = false;
   std::vector<RecordedText> texts;
   std::vector<RecordedLine> lines;
+  std::vector<RecordedPicture> pictures;
   std::vector<FontSpec> fontsSelected;
 };
 
@@ -80,6 +86,8 @@ class RecordingSurface : public PrintSurface {
   void DrawText(int x, int y, const std::string& text) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
   void FillRect(int x1, int y1, int x2, int y2) override;
+  void DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                  const ui::Rect& target) override;
 
  private:
   std::shared_ptr<RecordedDocument> doc_;

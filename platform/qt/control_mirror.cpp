@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/table_list.h"
 
@@ -170,6 +171,10 @@ void ApplyControl(const ui::Control& c, ControlView& view, const QFont& dialogFo
       ApplyList(c, static_cast<QListWidget*>(w));
       break;
     case ui::ControlKind::UpDown:
+      break;
+    case ui::ControlKind::Picture:
+      ApplyText(c, w);
+      static_cast<PictureWidget*>(w)->SetPainter(c.paint);
       break;
     default:
       ApplyText(c, w);

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/table_list.h"
 #include "platform/qt/up_down_widget.h"
@@ -99,12 +100,8 @@ QWidget* CreateByKind(const ui::Control& c, QWidget* parent) {
       g->setFocusPolicy(Qt::NoFocus);
       return g;
     }
-    case ui::ControlKind::Picture: {
-      auto* p = new QLabel(parent);
-      p->setFrameStyle(QFrame::Box | QFrame::Plain);
-      p->setAlignment(Qt::AlignCenter);
-      return p;
-    }
+    case ui::ControlKind::Picture:
+      return new PictureWidget(parent);
   }
   return new QWidget(parent);
 }

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/painter_pixels.h"
 #include "platform/qt/qt_text.h"
 
 namespace tv::qt {
@@ -44,6 +45,11 @@ void PainterCanvas::DrawText(int x, int y, const std::string& text, ui::Color co
 void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2, int width, ui::Color color) {
   painter_.setPen(QPen(ToColor(color), width, Qt::SolidLine, Qt::FlatCap));
   painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                               const ui::Rect& target) {
+  qt::DrawPixels(painter_, pixels, source, target);
 }
 
 }  // namespace tv::qt

@@ -20,6 +20,8 @@ class PainterCanvas : public ui::Canvas {
   int LogicalPixelsPerInch() override;
   void DrawText(int x, int y, const std::string& text, ui::Color color) override;
   void DrawLine(int x1, int y1, int x2, int y2, int width, ui::Color color) override;
+  void DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                  const ui::Rect& target) override;
 
  private:
   QPainter& painter_;

@@ -4,6 +4,7 @@
 // Coordinates are pixels of the surface.
 #include <string>
 
+#include "platform/ui/pixels.h"
 #include "platform/ui/window.h"
 
 namespace tv::ui {
@@ -18,6 +19,8 @@ class Canvas {
   virtual int LogicalPixelsPerInch() = 0;
   virtual void DrawText(int x, int y, const std::string& text, Color color) = 0;
   virtual void DrawLine(int x1, int y1, int x2, int y2, int width, Color color) = 0;
+  // Copies the `source` part of a picture stretched into `target`.
+  virtual void DrawPixels(const PixelsView& pixels, const Rect& source, const Rect& target) = 0;
 };
 
 }  // namespace tv::ui

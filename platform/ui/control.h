@@ -2,12 +2,18 @@
 // One control of a dialog, as the model holds it. Both backends read and
 // write these fields; `revision` grows with every change so that a backend
 // can mirror only what changed.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/window.h"
 
 namespace tv::ui {
+
+class Canvas;
+// Draws a picture control's content: pixels of the control, origin at its
+// top left corner, `width` x `height` pixels.
+using PicturePainter = std::function<void(Canvas& canvas, int width, int height)>;
 
 enum class ControlKind {
   Edit,
@@ -81,6 +87,7 @@ struct Control {
   int dropWidth = 0;
   int rangeMin = 0, rangeMax = 100, position = 0;  // up-down
   Font font;
+  PicturePainter paint;  // a picture control's content; none: its text
   unsigned revision = 0;
 
   bool IsListLike() const { return kind == ControlKind::List || kind == ControlKind::Combo; }

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/utf8.h"
 
@@ -120,6 +121,13 @@ void SetLimit(Dialog& d, int id, int chars) {
 void SetFont(Dialog& d, int id, const Font& font) {
   if (Control* c = d.Find(id)) {
     c->font = font;
+    d.Touch(*c);
+  }
+}
+
+void SetPicturePainter(Dialog& d, int id, PicturePainter paint) {
+  if (Control* c = d.Find(id)) {
+    c->paint = std::move(paint);
     d.Touch(*c);
   }
 }

@@ -26,6 +26,8 @@ void Show(Dialog& d, int id, bool show);
 int GetLimit(const Dialog& d, int id);
 void SetLimit(Dialog& d, int id, int chars);
 void SetFont(Dialog& d, int id, const Font& font);
+// What a picture control shows; set again to repaint it.
+void SetPicturePainter(Dialog& d, int id, PicturePainter paint);
 
 // List boxes and combo boxes. Indexes count from 0; -1 means none / error.
 int ItemCount(const Dialog& d, int id);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/qt/painter_pixels.h"
 #include "platform/qt/qt_text.h"
 
 namespace tv::gdi {
@@ -100,6 +101,11 @@ void PainterSurface::FillRect(int x1, int y1, int x2, int y2) {
   painter_.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                           QSize(std::abs(x2 - x1), std::abs(y2 - y1))),
                     Qt::black);
+}
+
+void PainterSurface::DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                                const ui::Rect& target) {
+  qt::DrawPixels(painter_, pixels, source, target);
 }
 
 }  // namespace tv::gdi

@@ -42,6 +42,8 @@ class PainterSurface : public PrintSurface {
   void DrawText(int x, int y, const std::string& text) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
   void FillRect(int x1, int y1, int x2, int y2) override;
+  void DrawPixels(const ui::PixelsView& pixels, const ui::Rect& source,
+                  const ui::Rect& target) override;
 
  private:
   std::unique_ptr<QPagedPaintDevice> device_;

@@ -20,6 +20,24 @@ std::string Escaped(const std::string& s) {
   return out;
 }
 
+// A picture control's size in pixels: dialog units of a 6 x 13 pixel
+// character (4 x 8 units), the dialog font of a 96 dpi screen.
+int PixelsAcross(int units) { return units * 6 / 4; }
+int PixelsDown(int units) { return units * 13 / 8; }
+
+void PrintDrawing(std::ostream& out, const RecordingCanvas& canvas, const char* indent) {
+  for (const DrawnText& t : canvas.texts)
+    out << indent << "text " << t.x << "," << t.y << " rgb(" << t.color.r << "," << t.color.g << ","
+        << t.color.b << ") \"" << t.text << "\"\n";
+  for (const DrawnLine& l : canvas.lines)
+    out << indent << "line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2 << " width "
+        << l.width << " rgb(" << l.color.r << "," << l.color.g << "," << l.color.b << ")\n";
+  for (const DrawnPixels& p : canvas.pictures)
+    out << indent << "picture " << p.width << "x" << p.height << " " << p.source.x << ","
+        << p.source.y << "+" << p.source.w << "x" << p.source.h << " -> " << p.target.x << ","
+        << p.target.y << "+" << p.target.w << "x" << p.target.h << "\n";
+}
+
 const char* KindName(ControlKind k) {
   switch (k) {
     case ControlKind::Edit: return "edit";
@@ -313,6 +331,11 @@ void HeadlessBackend::ShowDialog(const Dialog& d) {
     if (!c.enabled) out_ << " disabled";
     if (!c.visible) out_ << " hidden";
     out_ << "\n";
+    if (c.kind == ControlKind::Picture && c.paint) {
+      RecordingCanvas canvas;
+      c.paint(canvas, PixelsAcross(c.rect.w), PixelsDown(c.rect.h));
+      PrintDrawing(out_, canvas, "    ");
+    }
   }
 }
 
@@ -320,12 +343,7 @@ void HeadlessBackend::ShowMain(MainWindow& w) {
   out_ << "title \"" << w.Title() << "\"\n";
   RecordingCanvas canvas;
   if (w.onPaint) w.onPaint(canvas);
-  for (const DrawnText& t : canvas.texts)
-    out_ << "  text " << t.x << "," << t.y << " rgb(" << t.color.r << "," << t.color.g << ","
-         << t.color.b << ") \"" << t.text << "\"\n";
-  for (const DrawnLine& l : canvas.lines)
-    out_ << "  line " << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2 << " width " << l.width
-         << " rgb(" << l.color.r << "," << l.color.g << "," << l.color.b << ")\n";
+  PrintDrawing(out_, canvas, "  ");
 }
 
 }  // namespace tv::ui

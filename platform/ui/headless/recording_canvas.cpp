@@ -25,4 +25,12 @@ void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, int width, Color 
   lines.push_back({x1, y1, x2, y2, width, color});
 }
 
+void RecordingCanvas::DrawPixels(const PixelsView& pixels, const Rect& source, const Rect& target) {
+  const bool inside = pixels.argb && source.x >= 0 && source.y >= 0 && source.x < pixels.width &&
+                      source.y < pixels.height;
+  uint32_t first =
+      inside ? pixels.argb[static_cast<size_t>(source.y) * pixels.width + source.x] : 0;
+  pictures.push_back({pixels.width, pixels.height, source, target, first});
+}
+
 }  // namespace tv::ui

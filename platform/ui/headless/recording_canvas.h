@@ -17,6 +17,13 @@ struct DrawnText {
   int points;
 };
 
+// A picture drawn: its size, the part copied and where it went.
+struct DrawnPixels {
+  int width, height;
+  Rect source, target;
+  uint32_t firstPixel;  // 0xAARRGGBB of the copied part's top-left pixel
+};
+
 struct DrawnLine {
   int x1, y1, x2, y2, width;
   Color color;
@@ -31,9 +38,11 @@ class RecordingCanvas : public Canvas {
   int LogicalPixelsPerInch() override { return 96; }
   void DrawText(int x, int y, const std::string& text, Color color) override;
   void DrawLine(int x1, int y1, int x2, int y2, int width, Color color) override;
+  void DrawPixels(const PixelsView& pixels, const Rect& source, const Rect& target) override;
 
   std::vector<DrawnText> texts;
   std::vector<DrawnLine> lines;
+  std::vector<DrawnPixels> pictures;
 
  private:
   std::string face_ = "Arial";
