@@ -8,9 +8,10 @@
 namespace tv {
 
 // The official tables, compiled in from resources/data/esocial.
+extern const std::string_view kTableLotationTypes, kTableCbo;
 extern const std::string_view kTableCategories, kTableSpecialRetirement, kTableFpas,
     kTableInscriptionTypes, kTableTaxClasses, kTableExitCauses, kTableLegalNatures, kTableEducation,
-    kTableRaces, kTableMaritalStatus;
+    kTableRaces, kTableMaritalStatus, kTableLeaveReasons, kTableDependantTypes;
 
 namespace {
 
@@ -86,6 +87,14 @@ std::vector<std::string> Build(ChoiceList list) {
       return FromTable(kTableRaces, 0, 1);
     case ChoiceList::MaritalStatus:
       return FromTable(kTableMaritalStatus, 0, 1);
+    case ChoiceList::LotationType:
+      return FromTable(kTableLotationTypes, 0, 1);
+    case ChoiceList::Cbo:
+      return FromTable(kTableCbo, 0, 1);
+    case ChoiceList::LeaveReason:
+      return FromTable(kTableLeaveReasons, 0, 1);
+    case ChoiceList::DependantType:
+      return FromTable(kTableDependantTypes, 0, 1);
     case ChoiceList::EmployerSituation:
       return Rows({"0 - Normal", "1 - Extinção", "2 - Fusão", "3 - Cisão", "4 - Incorporação"});
     case ChoiceList::CompanySize:
@@ -139,6 +148,34 @@ std::vector<std::string> Build(ChoiceList list) {
     case ChoiceList::SalaryUnit:
       return Rows({"1 - Por mês", "2 - Por quinzena", "3 - Por semana", "4 - Por dia",
                    "5 - Por hora", "6 - Por tarefa", "7 - Variável"});
+    case ChoiceList::WorkdayType:
+      return Rows({"2 - Jornada 12 x 36", "3 - Horário diário fixo e folga variável",
+                   "4 - Horário diário fixo e folga fixa (no domingo)",
+                   "5 - Horário diário fixo e folga fixa (exceto no domingo)",
+                   "6 - Horário diário fixo e folga fixa em outro dia, com folga adicional no "
+                   "domingo",
+                   "7 - Turno ininterrupto de revezamento", "9 - Demais tipos de jornada"});
+    case ChoiceList::PartTime:
+      return Rows({"0 - Não é contrato em tempo parcial", "1 - Limitado a 25 horas semanais",
+                   "2 - Limitado a 30 horas semanais", "3 - Limitado a 26 horas semanais"});
+    case ChoiceList::DependantAgeRule:
+      return Rows({"0 - Até 21 anos", "1 - Até 24 anos (estudante)", "5 - Qualquer idade",
+                   "9 - Não conta"});
+    case ChoiceList::AlimonyBase:
+      return Rows({"35 - Líquido", "36 - Líquido sem as verbas de natureza 1003"});
+    case ChoiceList::LeaveContinuation:
+      return Rows({"0 - Novo afastamento", "1 - Continuação pelo mesmo motivo"});
+    case ChoiceList::TrafficAccident:
+      return Rows({"0 - Não é acidente de trânsito", "1 - Atropelamento", "2 - Colisão",
+                   "3 - Outros"});
+    case ChoiceList::LeaveOnus:
+      return Rows({"1 - Do empregador (cedente)", "2 - Do destino (cessionário ou sindicato)",
+                   "3 - De ambos"});
+    case ChoiceList::RectificationOrigin:
+      return Rows({"0 - Não é retificação", "1 - Por iniciativa do empregador",
+                   "2 - Revisão administrativa", "3 - Determinação judicial"});
+    case ChoiceList::LoanKind:
+      return Rows({"1 - Empréstimo", "2 - Crédito consignado (eConsignado)"});
   }
   return {};
 }

@@ -24,6 +24,10 @@ enum class ChoiceList {
   Education,          // grau de instrução, 2
   Race,               // raça e cor, 1
   MaritalStatus,      // estado civil, 1
+  LotationType,       // Tabela 10 (tipos de lotação tributária), 2
+  Cbo,                // Classificação Brasileira de Ocupações, 6
+  LeaveReason,        // Tabela 18 (motivos de afastamento), 2
+  DependantType,      // Tabela 07 (tipos de dependente), 2
   // the program's own
   EmployerSituation,
   CompanySize,
@@ -47,6 +51,15 @@ enum class ChoiceList {
   Regime,
   Activity,
   SalaryUnit,
+  WorkdayType,  // tipo de jornada of the contractual schedule
+  PartTime,     // contrato em tempo parcial
+  DependantAgeRule,
+  AlimonyBase,
+  LeaveContinuation,
+  TrafficAccident,
+  LeaveOnus,
+  RectificationOrigin,
+  LoanKind,
 };
 
 // The option texts of a list, "CODE - description", in table order. A code

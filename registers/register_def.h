@@ -78,6 +78,9 @@ struct RegisterDef {
   std::vector<GroupButton> groupButtons;
   std::vector<GroupControl> groupControls;
   std::vector<FieldDefault> defaults;
+  // The field that holds the register kind of a file shared by several kinds
+  // (one digit, the session's register kind in a new record); -1 none.
+  int kindField = -1;
 
   // The width table, as store/ takes it.
   FieldWidths Widths() const;
@@ -87,6 +90,11 @@ struct RegisterDef {
 
   mutable std::vector<int> widthCache = {};  // filled by Widths()
 };
+
+// Appends `count` reserved fields (no control, written as spaces) from the
+// end of the last field up to `end`, of equal widths but the last, which
+// takes what remains.
+void AddReserved(std::vector<FieldDef>& fields, int count, int end);
 
 // The key with which records point to an owner: the owner's key alone, or
 // preceded by the register kind in `digits` characters ("%1d%s", "%3d%s").

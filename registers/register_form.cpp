@@ -35,7 +35,9 @@ bool RegisterForm::Init(ui::Dialog& d) {
     }
   } else {
     for (const FieldDefault& f : def_.defaults) SetText(d, f.field, f.text);
-    if (def_.ownerField >= 0) SetText(d, def_.ownerField, s_.selectedEmployer);
+    if (def_.ownerField >= 0)
+      SetText(d, def_.ownerField, OwnerKey(def_.kindDigits, s_.registerKind, s_.selectedEmployer));
+    if (def_.kindField >= 0) SetText(d, def_.kindField, std::to_string(s_.registerKind));
   }
   for (int i = 0; i < def_.FieldCount(); ++i)
     if (def_.fields[i].control == FieldControl::Choice)

@@ -10,8 +10,9 @@ namespace tv {
 
 // The records of the owner `ownerKey` (with its kind prefix; ignored for a
 // register without owner) whose code or name begins with `reference`
-// (case and accents ignored; an empty reference takes them all).
+// (case and accents ignored; an empty reference takes them all). In a
+// register with a kind field only the records of `kind` count.
 std::vector<std::string> RegisterListLines(const RegisterDef& def, const std::string& ownerKey,
-                                           const std::string& reference);
+                                           const std::string& reference, int kind = 0);
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #include "registers/register_records.h"
 
 #include "store/field_text.h"
+#include "store/record_scan.h"
 
 namespace tv {
 
@@ -11,9 +12,9 @@ std::string RecordView::Field(const RegisterDef& def, int field) const {
 void ForEachRecord(const RegisterDef& def, const std::function<bool(const RecordView&)>& visit) {
   sys::File f = OpenForRead(def.file);
   const size_t L = static_cast<size_t>(def.recordLength);
-  std::string bytes(L, ' ');
-  for (long n = 0; f && f.Read(bytes.data(), L) == L; ++n)
-    if (bytes.back() != kDeletedMark && !visit(RecordView{n, bytes})) return;
+  ForEachRecord(f, def.recordLength, [&](const char* record, long n) {
+    return record[L - 1] == kDeletedMark || visit(RecordView{n, std::string_view(record, L)});
+  });
 }
 
 OwnerFilter::OwnerFilter(const RegisterDef& def, const std::string& key)

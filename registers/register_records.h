@@ -3,6 +3,7 @@
 // records as single bytes, scanned in order, live ones only.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "registers/register_def.h"
 
@@ -11,7 +12,7 @@ namespace tv {
 // One live record: its number and its bytes (recordLength single bytes).
 struct RecordView {
   long number;
-  const std::string& bytes;
+  std::string_view bytes;
   // Field i of the record as UTF-8 text, trailing spaces removed.
   std::string Field(const RegisterDef& def, int field) const;
 };

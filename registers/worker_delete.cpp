@@ -16,13 +16,14 @@ namespace {
 constexpr int kPictureRegister = 16;
 
 // Dependants, leaves (kind 100), internships and additional links (kinds
-// 420, 421), the monthly results (by compaction) and the yearly vacation and
-// termination records, in this order.
+// 420, 421), loans, the monthly results (by compaction) and the yearly
+// vacation and termination records, in this order.
 const std::vector<CascadeStep>& WorkerCascade() {
   static const std::vector<CascadeStep> steps = {
       {"F13R1.DAT", 1000, 502, 10, 0, {}, true},
       {"F21R1.DAT", 500, 0, 13, 3, {100}, true},
       {"F39.DAT", 500, 0, 13, 3, {420, 421}, true},
+      {"F03R0.DAT", 455, 0, 10, 0, {}, true},
       {"R61", 701, 0, 10, 0, {}, false},
       {"R62", 850, 0, 10, 0, {}, true},
   };

@@ -58,6 +58,7 @@ const CommandEntry kCommands[] = {
     {606, A::Dialog, "BOX605", "TAB4.DAT", 606, 0, ""},
     {607, A::List, "BOXOP3", "F17R1.DAT", 1, 0, "Feriados"},
     {608, A::Dialog, "BOX608", "", 608, 0, ""},
+    {801, A::Dialog, "BOX801", "F22R0.DAT", 1, 0, ""},
     {802, A::Users, "", "", 802, 0, ""},
     {804, A::Backup, "BOXCM2BAK", "", 804, 0, ""},
     {810, A::Config, "", "", 810, 0, ""},

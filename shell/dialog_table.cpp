@@ -2,6 +2,7 @@
 
 #include "admin/backup_dialog.h"
 #include "payroll/legal_table_dialog.h"
+#include "registers/responsible_register.h"
 
 namespace tv {
 namespace {
@@ -15,6 +16,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX602", RunLegalTableDialog}, {"BOX603", RunLegalTableDialog}, {"BOX604", RunLegalTableDialog},
     {"BOX605", RunLegalTableDialog}, {"BOX608", RunLegalTableDialog},
     {"BOXCM2BAK", RunBackupDialog},
+    {"BOX143", RunResponsibleDialog},
 };
 
 }  // namespace

@@ -3,8 +3,19 @@
 #include "payroll/holiday_dialog.h"
 #include "payroll/pay_item_dialog.h"
 #include "payroll/worker_fixed_items.h"
+#include "registers/bank_register.h"
+#include "registers/dependant_register.h"
 #include "registers/employer_dialog.h"
+#include "registers/job_title_register.h"
+#include "registers/leave_register.h"
+#include "registers/loan_register.h"
+#include "registers/party_register.h"
+#include "registers/register_dialog.h"
+#include "registers/schedule_register.h"
+#include "registers/sector_register.h"
+#include "registers/settings_dialog.h"
 #include "registers/worker_dialog.h"
+#include "registers/worker_registers.h"
 #include "shell/command_table.h"
 #include "shell/employer_lookup.h"
 #include "shell/help.h"
@@ -24,23 +35,31 @@ void OpenEmployer(ui::Window* owner, Session& s) { OpenEmployerDialog(owner, s, 
 const RegisterHandlers kRegisters[] = {
     {"F00R0.DAT", OpenEmployer, EmployerListLines, DeleteEmployer, ListKind::Register,
      {{"Código", 11}, {"Nome", 49}}},
-    {"F01R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F03R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F04R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F01R0.DAT", OpenPartyDialog, ListLinesOf<PartyRegister>, DeleteRecordOf<PartyRegister>,
+     ListKind::Register, {{"Código", 11}, {"Nome", 49}}},
+    {"F03R0.DAT", OpenLoanDialog, LoanLines, DeleteRecordOf<LoanRegister>, ListKind::Register,
+     {{"Trabalhador", 11}, {"Instituição", 43}, {"Código", 6}}},
+    {"F04R0.DAT", OpenBankDialog, ListLinesOf<BankRegister>, DeleteRecordOf<BankRegister>,
+     ListKind::Register, {{"Código", 11}, {"Descrição", 49}}},
     {"F06.DAT", OpenMunicipalityDialog, MunicipalityListLines, DeleteMunicipality, ListKind::Register,
      {{"Código", 11}, {"Município", 49}}},
-    {"F07R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F07R0.DAT", OpenSectorDialog, ListLinesOf<SectorRegister>, DeleteRecordOf<SectorRegister>,
+     ListKind::Register, {{"Código", 11}, {"Descrição", 49}}},
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F13R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F13R1.DAT", OpenDependantDialog, DependantLines, DeleteRecordOf<DependantRegister>,
+     ListKind::Register, {{"Trabalhador", 11}, {"Nome", 43}, {"Código", 6}}},
     {"F16R0.DAT", OpenWorkerWithFixedItems, WorkerLines, DeleteWorker, ListKind::Register,
      {{"Código", 11}, {"Nome", 49}}},
     {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register,
      {{"Data", 11}, {"Município", 49}}},
-    {"F21R1.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
-    {"F22R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F21R1.DAT", OpenLeaveDialog, LeaveLines, DeleteRecordOf<LeaveRegister>, ListKind::ByKind,
+     {{"Trabalhador", 11}, {"Motivo", 4}, {"Observação", 45}, {"Início", 11}, {"Término", 11}}},
+    {"F22R0.DAT", OpenSettingsDialog, nullptr, nullptr, ListKind::Register},
     {"F31R0.DAT", OpenPayItemDialog, PayItemListLines, DeletePayItem, ListKind::Register},
-    {"F35R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
-    {"F36R0.DAT", nullptr, nullptr, nullptr, ListKind::Register},
+    {"F35R0.DAT", OpenJobTitleDialog, ListLinesOf<JobTitleRegister>,
+     DeleteRecordOf<JobTitleRegister>, ListKind::Register, {{"Código", 11}, {"Nome", 49}}},
+    {"F36R0.DAT", OpenScheduleDialog, ListLinesOf<ScheduleRegister>,
+     DeleteRecordOf<ScheduleRegister>, ListKind::Register, {{"Código", 11}, {"Descrição", 49}}},
     {"F39.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
     {kYearlyHealthFile, nullptr, nullptr, nullptr, ListKind::Yearly},
 };

@@ -3,8 +3,20 @@
 // reserved fields have none.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/dialog_template.h"
+#include "registers/bank_register.h"
+#include "registers/dependant_register.h"
 #include "registers/employer_register.h"
+#include "registers/job_title_register.h"
+#include "registers/leave_register.h"
+#include "registers/loan_register.h"
+#include "registers/party_register.h"
+#include "registers/responsible_register.h"
+#include "registers/schedule_register.h"
+#include "registers/sector_register.h"
+#include "registers/settings_register.h"
 #include "registers/worker_register.h"
 #include "resources/resources.h"
 #include "store/record_length.h"
@@ -24,12 +36,22 @@ struct Layout {
   int fields;
 };
 
+// Every declared register with its dialog and field count.
+std::vector<Layout> Layouts() {
+  return {
+      {EmployerRegister(), "BOX101", 71},    {WorkerRegister(), "BOX201", 117},
+      {BankRegister(), "BOX141", 66},        {SectorRegister(), "BOX140", 42},
+      {JobTitleRegister(), "BOX154", 9},     {ScheduleRegister(), "BOX155A", 10},
+      {ResponsibleRegister(), "BOX143", 37}, {PartyRegister(), "BOX162", 34},
+      {DependantRegister(), "BOX240A", 55},  {DependantRegister(), "BOX240B", 55},
+      {LeaveRegister(), "BOX259", 16},       {LoanRegister(), "BOX260", 16},
+      {SettingsRegister(), "BOX801", 62},
+  };
+}
+
 class RegisterLayoutTest : public ::testing::TestWithParam<int> {
  protected:
-  static Layout Get(int i) {
-    return i == 0 ? Layout{EmployerRegister(), "BOX101", 71}
-                  : Layout{WorkerRegister(), "BOX201", 117};
-  }
+  static Layout Get(int i) { return Layouts()[static_cast<size_t>(i)]; }
 };
 
 TEST_P(RegisterLayoutTest, FieldsTileTheRecordAndEndWithTheDeletionMark) {
@@ -71,14 +93,16 @@ TEST_P(RegisterLayoutTest, TemplateHasAControlForEveryFieldItShowsOrCarries) {
         break;
     }
     const bool labelled = f.control == FieldControl::Edit || f.control == FieldControl::Choice;
-    if (labelled && *f.label)
+    if (labelled && *f.label) {
       EXPECT_NE(FindControl(*t, l.def.labelBase + i), nullptr) << "label of " << i;
+    }
   }
   for (const GroupButton& b : l.def.groupButtons) EXPECT_NE(FindControl(*t, b.button), nullptr);
   for (const GroupControl& g : l.def.groupControls) EXPECT_NE(FindControl(*t, g.control), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registers, RegisterLayoutTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Registers, RegisterLayoutTest,
+                         ::testing::Range(0, static_cast<int>(Layouts().size())));
 
 }  // namespace
 }  // namespace tv

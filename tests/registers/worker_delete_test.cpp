@@ -81,6 +81,7 @@ TEST_F(WorkerDeleteTest, CascadeTakesOnlyTheWorkersOwnRecords) {
   test::WriteFileBytes("F39.DAT",
                        KeyedRecord(500, 0, "42000001") + KeyedRecord(500, 0, "42100001") +
                            KeyedRecord(500, 0, "11100001") + KeyedRecord(500, 0, "42000010"));
+  test::WriteFileBytes("F03R0.DAT", KeyedRecord(455, 0, "00010") + KeyedRecord(455, 0, "00001"));
   ASSERT_TRUE(sys::MakeFolder("R61") && sys::MakeFolder("R62") && sys::MakeFolder("X01") &&
               sys::MakeFolder("X01/16"));
   auto monthly = [](const std::string& key, const std::string& tag) {
@@ -98,6 +99,7 @@ TEST_F(WorkerDeleteTest, CascadeTakesOnlyTheWorkersOwnRecords) {
   EXPECT_EQ(Marks(kWorkerFile, 2000), "+ ");
   EXPECT_EQ(Marks("F13R1.DAT", 1000), "+ ");
   EXPECT_EQ(Marks("F21R1.DAT", 500), "+ ");
+  EXPECT_EQ(Marks("F03R0.DAT", 455), " +");
   EXPECT_EQ(Marks("F39.DAT", 500), "++  ") << "internships and additional links only";
   EXPECT_EQ(test::FileBytes("R61/202503.DAT"), monthly("00010", "B")) << "compacted away";
   EXPECT_EQ(Marks("R62/F622025.DAT", 850), " +");

@@ -1,0 +1,55 @@
+// BOX259: temporary leaves.
+#include <algorithm>
+#include <cstdio>
+
+#include "registers/leave_register.h"
+#include "registers/register_records.h"
+#include "registers/worker_owned.h"
+#include "registers/worker_registers.h"
+#include "text/dates.h"
+#include "text/numbers.h"
+
+namespace tv {
+namespace {
+
+// The next number among the worker's leaves, six digits.
+std::string NextLeaveNumber(const std::string& worker) {
+  const RegisterDef& def = LeaveRegister();
+  const OwnerFilter owned(def, OwnerKey(3, kLeaveKind, worker));
+  long long last = 0;
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (owned(r)) last = std::max(last, LeadingInteger(r.Field(def, kLeaveNumber)));
+    return true;
+  });
+  char text[24];
+  std::snprintf(text, sizeof text, "%06lld", last + 1);
+  return text;
+}
+
+// The validations, then a new leave gets its number.
+bool CheckLeave(RegisterForm& form, ui::Dialog& d) {
+  if (form.Text(d, kLeaveReason).empty())
+    return RefuseField(form, d, "Informe o motivo do afastamento.", kLeaveReason);
+  const Date start = ParseDate(form.Text(d, kLeaveStart));
+  if (start.Empty()) return RefuseField(form, d, "Informe a data de início.", kLeaveStart);
+  const Date end = ParseDate(form.Text(d, kLeaveEnd));
+  if (!end.Empty() && CompareDates(end, start) < 0)
+    return RefuseField(form, d, "A data de término não pode ser anterior à data de início.",
+                       kLeaveEnd);
+  if (!form.Opened()) form.SetText(d, kLeaveNumber, NextLeaveNumber(form.Text(d, kLeaveWorker)));
+  return true;
+}
+
+}  // namespace
+
+void OpenLeaveDialog(ui::Window* owner, Session& s) {
+  OpenWorkerOwned(owner, s, LeaveRegister(), "BOX259", kLeaveWorker, CheckLeave);
+}
+
+std::vector<std::string> LeaveLines(const Session& s, const std::string& reference) {
+  return WorkerOwnedLines(
+      LeaveRegister(), kLeaveWorker, s, reference,
+      {{kLeaveReason, 4}, {kLeaveNote, 45}, {kLeaveStart, 11}, {kLeaveEnd, 11}});
+}
+
+}  // namespace tv

@@ -1,0 +1,28 @@
+#pragma once
+// The register of the person responsible for the payroll "F08R1.DAT": one
+// record, 1000 bytes in 37 fields, edited in BOX143 "Responsável". Fields 0
+// to 24 sit at the field numbers and offsets of the employer record, so that
+// the inscription of the responsible (field 16) is read as an employer's.
+#include "platform/ui/dialog.h"
+#include "registers/register_def.h"
+#include "store/session.h"
+
+namespace tv {
+
+enum ResponsibleField : int {
+  kResponsibleCode = 0,
+  kResponsibleName = 1,
+  kResponsiblePerson = 2,
+  kResponsibleDocument = 16,  // CPF or CNPJ of the office or person
+  kResponsibleCpf = 21,       // CPF of the person responsible
+  kResponsibleBirth = 24,
+  kResponsibleCrc = 30,
+};
+
+const RegisterDef& ResponsibleRegister();
+
+// BOX143 on the register's record: the first live one, or a new one when
+// there is none. Returns 1 when it was saved.
+long RunResponsibleDialog(ui::Window* owner, Session& s);
+
+}  // namespace tv
