@@ -108,15 +108,15 @@ bool FindPayItem(ui::Dialog& d, int code, PayItemRecord& item) {
   return false;
 }
 
-int GetPayItem(ui::Dialog& d, int code, const Date& competence, ReceiptEntry& entry, int mode) {
-  PayItemRecord item;
-  if (!FindPayItem(d, code, item)) {
-    entry.description.clear();
-    entry.multiplier = 0;
-    entry.nature = entry.terminationLine = entry.terminationSubLine = entry.numericCode = 0;
-    entry.flags = IncidenceFlags{};
-    return 0;
-  }
+void ClearItemFields(ReceiptEntry& entry) {
+  entry.description.clear();
+  entry.multiplier = 0;
+  entry.nature = entry.terminationLine = entry.terminationSubLine = entry.numericCode = 0;
+  entry.flags = IncidenceFlags{};
+}
+
+void FillEntryFromItem(const PayItemRecord& item, int code, const Date& competence,
+                       ReceiptEntry& entry, int mode) {
   entry.description = ui::CharSlice(item[kFieldDescription], 0, kPayItemDescriptionLimit);
   entry.multiplier = ParseNumber(item[kFieldMultiplier]);
   entry.nature = static_cast<int>(LeadingInteger(item[kFieldNature]));
@@ -135,6 +135,15 @@ int GetPayItem(ui::Dialog& d, int code, const Date& competence, ReceiptEntry& en
   } else if (entry.baseSelector < 1) {
     entry.baseSelector = registerBase;
   }
+}
+
+int GetPayItem(ui::Dialog& d, int code, const Date& competence, ReceiptEntry& entry, int mode) {
+  PayItemRecord item;
+  if (!FindPayItem(d, code, item)) {
+    ClearItemFields(entry);
+    return 0;
+  }
+  FillEntryFromItem(item, code, competence, entry, mode);
   return 1;
 }
 

@@ -42,6 +42,13 @@ bool LoadPayItemList(ui::Dialog& d, int purpose, const EntryOffer& offer = {});
 // encontrada.", caption "GetTabRub").
 bool FindPayItem(ui::Dialog& d, int code, PayItemRecord& item);
 
+// The part of GetPayItem that needs no dialog: fills the entry from the
+// register record `item` of `code`.
+void FillEntryFromItem(const PayItemRecord& item, int code, const Date& competence,
+                       ReceiptEntry& entry, int mode);
+// What GetPayItem does for a missing code: empties those fields.
+void ClearItemFields(ReceiptEntry& entry);
+
 // Fills the entry's description, multiplier, natRubr, termination line,
 // field 18 and incidence flags (for the competence) from list 412; mode 1
 // also sets the kind and the base selector, mode 0 sets the base selector

@@ -1,0 +1,19 @@
+#include "payroll/receipt/calculation_context.h"
+
+namespace tv {
+
+Date TableCompetence(const Date& competence) {
+  if (competence.month != kThirteenthMonth) return competence;
+  return Date{1, 12, competence.year};
+}
+
+int CompetenceDays(const Date& competence) {
+  if (competence.month < 1 || competence.month > 12) return 30;
+  return DaysInMonth(competence.year, competence.month);
+}
+
+bool InCompetence(const Date& date, const Date& competence) {
+  return !date.Empty() && date.month == competence.month && date.year == competence.year;
+}
+
+}  // namespace tv

@@ -1,0 +1,69 @@
+#pragma once
+// What a receipt's calculation knows of its employer, its worker and its
+// competence: filled once when a worker is chosen, read by every step of the
+// recalculation instead of the dialog's fields.
+#include <string>
+
+#include "registers/leave_days.h"
+#include "text/dates.h"
+
+namespace tv {
+
+constexpr int kThirteenthMonth = 13;  // the thirteenth-salary competence
+
+enum CalculationKind : int {
+  kOutsideDocument = 0,
+  kSalaryReceiptCalculation = 1,
+  kVacationCalculation = 2,
+  kTerminationCalculation = 3,
+};
+
+// Worker field 113.
+enum SalaryUnit : int {
+  kMonthlySalary = 1,
+  kFortnightlySalary = 2,
+  kWeeklySalary = 3,
+  kDailySalary = 4,
+  kHourlySalary = 5,
+  kTaskSalary = 6,
+  kOtherSalary = 7,
+};
+
+struct CalculationContext {
+  int kind = kSalaryReceiptCalculation;
+  Date competence;        // month and year; month 13 is the thirteenth salary
+  bool automatic = true;  // the setting "Cálculos trabalhistas automáticos"
+
+  // Employer.
+  int classTrib = 0;       // field 31
+  int fpas = 0;            // field 47
+  int dsrOption = 0;       // field 41: 1 or 2 compute the DSR reflex
+  int roundingOption = 0;  // field 42: 1 rounds the net up
+  int paymentOption = 0;   // field 51
+  int municipality = 0;    // IBGE code, for the registered holidays
+
+  // Worker.
+  std::string workerKey;
+  Date admission;       // field 68
+  Date transfer;        // field 73
+  Date leaving;         // field 100
+  int category = 0;     // field 81
+  int weeklyHours = 0;  // field 89
+  int salaryUnit = kMonthlySalary;
+  double baseSalary = 0;   // field 114
+  int children = 0;        // dependants counted for family allowance
+  int irrfDependants = 0;  // dependants counted for IRRF
+  LeaveDays leave;         // the days the leaves take out of the competence month
+  int vacationDays = 0;    // a vacation calculation: the days of the document
+};
+
+// The competence whose legal tables apply: December for month 13.
+Date TableCompetence(const Date& competence);
+
+// The days of the competence month; 30 for month 13.
+int CompetenceDays(const Date& competence);
+
+// True when `date` falls in the month and year of the competence.
+bool InCompetence(const Date& date, const Date& competence);
+
+}  // namespace tv
