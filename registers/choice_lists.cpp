@@ -176,6 +176,53 @@ std::vector<std::string> Build(ChoiceList list) {
                    "2 - Revisão administrativa", "3 - Determinação judicial"});
     case ChoiceList::LoanKind:
       return Rows({"1 - Empréstimo", "2 - Crédito consignado (eConsignado)"});
+    case ChoiceList::ProcessUsage:
+      return Rows({"120 - Alíquota RAT (S-1005)", "125 - FAP (S-1005)",
+                   "130 - Contratação de aprendizes (S-1005)",
+                   "135 - Contratação de pessoas com deficiência (S-1005)",
+                   "210 - Contribuição a terceiros (S-1020)", "310 - FGTS (S-1010)",
+                   "311 - Contribuição previdenciária (S-1010)", "312 - IRRF (S-1010)",
+                   "313 - PIS/PASEP (S-1010)", "410 - Contribuição previdenciária do trabalhador",
+                   "430 - IRRF do trabalhador", "440 - Retificação de afastamento (S-2230)"});
+    case ChoiceList::ProcessType:
+      return Rows({"1 - Administrativo", "2 - Judicial", "4 - Processo FAP"});
+    case ChoiceList::ProcessAuthor:
+      return Rows({"1 - Próprio contribuinte", "2 - Outra entidade, empresa ou empregado"});
+    case ChoiceList::ProcessMatter:
+      return Rows({"1 - Tributária", "7 - FGTS"});
+    case ChoiceList::DecisionExtent:
+      return Rows(
+          {"1 - Contribuição patronal", "2 - Contribuição patronal e descontada dos segurados"});
+    case ChoiceList::InternshipNature:
+      return Rows({"N - Não obrigatório", "O - Obrigatório"});
+    case ChoiceList::InternshipLevel:
+      return Rows({"1 - Fundamental", "2 - Médio", "3 - Formação profissional", "4 - Superior",
+                   "8 - Especial", "9 - Mãe social"});
+    case ChoiceList::MultipleLinks:
+      return Rows({"1 - Desconto sobre a remuneração declarada aqui",
+                   "2 - Desconto sobre a diferença até o teto",
+                   "3 - Sem desconto (teto atingido)"});
+    case ChoiceList::OccupationalExam:
+      return Rows({"0 - Admissional", "1 - Periódico", "2 - Retorno ao trabalho",
+                   "3 - Mudança de função", "4 - Monitoração pontual", "9 - Demissional"});
+    case ChoiceList::AsoResult:
+      return Rows({"1 - Apto", "2 - Inapto"});
+    case ChoiceList::ExamOrder:
+      return Rows({"1 - Inicial", "2 - Sequencial"});
+    case ChoiceList::ExamResult:
+      return Rows({"1 - Normal", "2 - Alterado", "3 - Estável", "4 - Agravamento"});
+    case ChoiceList::WorkPlace:
+      return Rows(
+          {"1 - Estabelecimento do próprio empregador", "2 - Estabelecimento de terceiros"});
+    case ChoiceList::AgentAssessment:
+      return Rows({"1 - Quantitativo", "2 - Qualitativo"});
+    case ChoiceList::AccidentType:
+      return Rows({"1 - Típico", "2 - Doença", "3 - Trajeto"});
+    case ChoiceList::CatType:
+      return Rows({"1 - Inicial", "2 - Reabertura", "3 - Comunicação de óbito"});
+    case ChoiceList::CatInitiative:
+      return Rows({"1 - Iniciativa do empregador", "2 - Ordem judicial",
+                   "3 - Determinação de órgão fiscalizador"});
   }
   return {};
 }

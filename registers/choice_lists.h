@@ -60,6 +60,23 @@ enum class ChoiceList {
   LeaveOnus,
   RectificationOrigin,
   LoanKind,
+  ProcessUsage,      // where a process of the employer is used, 3
+  ProcessType,       // tipo de processo, 1
+  ProcessAuthor,     // autoria da ação judicial, 1
+  ProcessMatter,     // matéria do processo, 1
+  DecisionExtent,    // extensão da decisão, 1
+  InternshipNature,  // natureza do estágio, 1
+  InternshipLevel,   // nível do estágio, 1
+  MultipleLinks,     // indicador de múltiplos vínculos, 1
+  OccupationalExam,  // tipo do exame ocupacional (ASO), 1
+  AsoResult,         // resultado do ASO, 1
+  ExamOrder,         // ordem do exame, 1
+  ExamResult,        // resultado do exame, 1
+  WorkPlace,         // local do ambiente de trabalho, 1
+  AgentAssessment,   // tipo de avaliação do agente, 1
+  AccidentType,      // tipo do acidente, 1
+  CatType,           // tipo da CAT, 1
+  CatInitiative,     // iniciativa da CAT, 1
 };
 
 // The option texts of a list, "CODE - description", in table order. A code

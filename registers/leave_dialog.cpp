@@ -1,30 +1,12 @@
 // BOX259: temporary leaves.
-#include <algorithm>
-#include <cstdio>
-
 #include "registers/leave_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_owned.h"
 #include "registers/worker_registers.h"
 #include "text/dates.h"
-#include "text/numbers.h"
 
 namespace tv {
 namespace {
-
-// The next number among the worker's leaves, six digits.
-std::string NextLeaveNumber(const std::string& worker) {
-  const RegisterDef& def = LeaveRegister();
-  const OwnerFilter owned(def, OwnerKey(3, kLeaveKind, worker));
-  long long last = 0;
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (owned(r)) last = std::max(last, LeadingInteger(r.Field(def, kLeaveNumber)));
-    return true;
-  });
-  char text[24];
-  std::snprintf(text, sizeof text, "%06lld", last + 1);
-  return text;
-}
 
 // The validations, then a new leave gets its number.
 bool CheckLeave(RegisterForm& form, ui::Dialog& d) {
@@ -36,7 +18,10 @@ bool CheckLeave(RegisterForm& form, ui::Dialog& d) {
   if (!end.Empty() && CompareDates(end, start) < 0)
     return RefuseField(form, d, "A data de término não pode ser anterior à data de início.",
                        kLeaveEnd);
-  if (!form.Opened()) form.SetText(d, kLeaveNumber, NextLeaveNumber(form.Text(d, kLeaveWorker)));
+  if (!form.Opened()) {
+    const std::string worker = OwnerKey(3, kLeaveKind, form.Text(d, kLeaveWorker));
+    form.SetText(d, kLeaveNumber, NextOwnedNumber(LeaveRegister(), worker, kLeaveNumber));
+  }
   return true;
 }
 

@@ -21,8 +21,14 @@ std::string MissingEmployer(const Session& s, NeedsEmployer needs) {
 
 }  // namespace
 
+bool OfferClick(const RegisterClick& click, RegisterForm& form, ui::Dialog& d, const ui::Event& e) {
+  return click && e.message == ui::Message::Command && e.notify == ui::Notify::Clicked &&
+         click(form, d, e.id);
+}
+
 long OpenRegisterDialog(ui::Window* owner, Session& s, const RegisterDef& def, const char* tpl,
-                        NeedsEmployer needs, const RegisterRules& rules) {
+                        NeedsEmployer needs, const RegisterRules& rules, const RegisterInit& init,
+                        const RegisterClick& click) {
   RegisterForm form(def, s);
   const std::string missing = MissingEmployer(s, needs);
   return static_cast<long>(ui::DialogBox(tpl, owner, [&](ui::Dialog& d, const ui::Event& e) {
@@ -31,8 +37,11 @@ long OpenRegisterDialog(ui::Window* owner, Session& s, const RegisterDef& def, c
       d.End(0);
       return true;
     }
-    return HandleRegisterEvent(form, d, e,
-                               [&](ui::Dialog& dd) { return !rules || rules(form, dd); });
+    if (OfferClick(click, form, d, e)) return true;
+    const bool handled =
+        HandleRegisterEvent(form, d, e, [&](ui::Dialog& dd) { return !rules || rules(form, dd); });
+    if (e.message == ui::Message::Init && init && !d.Ended()) init(form, d);
+    return handled;
   }));
 }
 

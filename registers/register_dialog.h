@@ -23,10 +23,21 @@ enum class NeedsEmployer {
 // The register's own rules of a save: false stops it, after their message.
 using RegisterRules = std::function<bool(RegisterForm&, ui::Dialog&)>;
 
+// What a register does once its record is in the controls.
+using RegisterInit = std::function<void(RegisterForm&, ui::Dialog&)>;
+// A button of the register's own: true when it handled button `id`.
+using RegisterClick = std::function<bool(RegisterForm&, ui::Dialog&, int id)>;
+
+// Offers a button click to `click`: true when it handled it.
+bool OfferClick(const RegisterClick& click, RegisterForm& form, ui::Dialog& d, const ui::Event& e);
+
 // Opens template `tpl` on the register for a new record (dialog mode 1) or
-// the session's current record (mode 2). Returns 1 when a record was saved.
+// the session's current record (mode 2); `init` (may be empty) runs once the
+// record is in the controls, `click` (may be empty) is offered every button
+// first. Returns 1 when a record was saved.
 long OpenRegisterDialog(ui::Window* owner, Session& s, const RegisterDef& def, const char* tpl,
-                        NeedsEmployer needs, const RegisterRules& rules = {});
+                        NeedsEmployer needs, const RegisterRules& rules = {},
+                        const RegisterInit& init = {}, const RegisterClick& click = {});
 
 // The list lines of the session's register kind: of the selected employer
 // in a register with owner (none when no employer is selected).

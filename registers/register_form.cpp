@@ -35,8 +35,12 @@ bool RegisterForm::Init(ui::Dialog& d) {
     }
   } else {
     for (const FieldDefault& f : def_.defaults) SetText(d, f.field, f.text);
+    // Where the kind has a field of its own, the owner field holds the key alone.
     if (def_.ownerField >= 0)
-      SetText(d, def_.ownerField, OwnerKey(def_.kindDigits, s_.registerKind, s_.selectedEmployer));
+      SetText(d, def_.ownerField,
+              def_.kindField >= 0
+                  ? s_.selectedEmployer
+                  : OwnerKey(def_.kindDigits, s_.registerKind, s_.selectedEmployer));
     if (def_.kindField >= 0) SetText(d, def_.kindField, std::to_string(s_.registerKind));
   }
   for (int i = 0; i < def_.FieldCount(); ++i)

@@ -1,7 +1,11 @@
 #include "registers/register_records.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "store/field_text.h"
 #include "store/record_scan.h"
+#include "text/numbers.h"
 
 namespace tv {
 
@@ -34,6 +38,18 @@ std::string RecordPrefix(const RegisterDef& def, long n, int count) {
       f.Read(bytes.data(), bytes.size()) != bytes.size())
     return "";
   return FieldText(bytes.data(), bytes.size());
+}
+
+std::string NextOwnedNumber(const RegisterDef& def, const std::string& ownerKey, int field) {
+  const OwnerFilter owned(def, ownerKey);
+  long long last = 0;
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (owned(r)) last = std::max(last, LeadingInteger(r.Field(def, field)));
+    return true;
+  });
+  char text[24];
+  std::snprintf(text, sizeof text, "%06lld", last + 1);
+  return text;
 }
 
 }  // namespace tv

@@ -34,6 +34,10 @@ class OwnerFilter {
   std::string folded_;
 };
 
+// The next number, six digits, after the highest of `field` among the
+// records that carry `ownerKey` ("000001" when there is none).
+std::string NextOwnedNumber(const RegisterDef& def, const std::string& ownerKey, int field);
+
 // The first `count` characters of record n as UTF-8, trailing spaces
 // removed; "" when it cannot be read.
 std::string RecordPrefix(const RegisterDef& def, long n, int count);

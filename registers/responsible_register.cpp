@@ -55,6 +55,15 @@ const RegisterDef& ResponsibleRegister() {
   return def;
 }
 
+std::string ResponsibleKey() {
+  std::string key;
+  ForEachRecord(ResponsibleRegister(), [&](const RecordView& r) {
+    key = r.Field(ResponsibleRegister(), kResponsibleCode).substr(0, 10);
+    return false;
+  });
+  return key;
+}
+
 long RunResponsibleDialog(ui::Window* owner, Session& s) {
   long first = -1;
   ForEachRecord(ResponsibleRegister(), [&](const RecordView& r) {

@@ -3,6 +3,8 @@
 // record, 1000 bytes in 37 fields, edited in BOX143 "Responsável". Fields 0
 // to 24 sit at the field numbers and offsets of the employer record, so that
 // the inscription of the responsible (field 16) is read as an employer's.
+#include <string>
+
 #include "platform/ui/dialog.h"
 #include "registers/register_def.h"
 #include "store/session.h"
@@ -20,6 +22,10 @@ enum ResponsibleField : int {
 };
 
 const RegisterDef& ResponsibleRegister();
+
+// The key of the person responsible (the first 10 characters of the
+// register's first live record), "" when there is none.
+std::string ResponsibleKey();
 
 // BOX143 on the register's record: the first live one, or a new one when
 // there is none. Returns 1 when it was saved.

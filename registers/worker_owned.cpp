@@ -86,7 +86,8 @@ bool CheckWorkerOfEmployer(RegisterForm& form, ui::Dialog& d, const Session& s, 
 
 long OpenWorkerOwned(ui::Window* owner, Session& s, const RegisterDef& def, const char* dialog,
                      int workerField, const std::function<bool(RegisterForm&, ui::Dialog&)>& check,
-                     const std::function<void(RegisterForm&, ui::Dialog&)>& init) {
+                     const std::function<void(RegisterForm&, ui::Dialog&)>& init,
+                     const RegisterClick& click) {
   RegisterForm form(def, s);
   auto rules = [&](ui::Dialog& d) {
     return CheckWorkerOfEmployer(form, d, s, workerField) && check(form, d);
@@ -96,6 +97,7 @@ long OpenWorkerOwned(ui::Window* owner, Session& s, const RegisterDef& def, cons
       if (EmployerSelectedForNew(d, form, s) && form.Init(d) && init) init(form, d);
       return true;
     }
+    if (OfferClick(click, form, d, e)) return true;
     return HandleRegisterEvent(form, d, e, rules);
   }));
 }

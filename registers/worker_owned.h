@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "registers/register_dialog.h"
 #include "registers/register_form.h"
 #include "store/session.h"
 
@@ -42,9 +43,12 @@ bool RefuseField(RegisterForm& form, ui::Dialog& d, const std::string& text, int
 // Opens template `dialog` on a new record of the selected employer (dialog
 // mode 1) or the session's current record (mode 2); `init` (may be empty)
 // runs once the record is in the controls, `check` (the register's own
-// validations, after the worker's) on a save. Returns 1 when saved.
+// validations, after the worker's) on a save; `click` (may be empty) is
+// offered every button first and returns true for the ones it handled.
+// Returns 1 when saved.
 long OpenWorkerOwned(ui::Window* owner, Session& s, const RegisterDef& def, const char* dialog,
                      int workerField, const std::function<bool(RegisterForm&, ui::Dialog&)>& check,
-                     const std::function<void(RegisterForm&, ui::Dialog&)>& init = {});
+                     const std::function<void(RegisterForm&, ui::Dialog&)>& init = {},
+                     const RegisterClick& click = {});
 
 }  // namespace tv

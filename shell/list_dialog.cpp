@@ -108,7 +108,8 @@ class ListDialog {
 }  // namespace
 
 void RunListDialog(Shell& shell, const std::string& tpl, const std::string& title) {
-  const RegisterHandlers* reg = FindRegister(shell.session().workFile);
+  const RegisterHandlers* reg =
+      FindRegister(shell.session().workFile, shell.session().registerKind);
   if (!ui::FindTemplate(tpl) || !reg || !reg->lines) {
     ShowNotBuilt(&shell.window());
     return;
@@ -119,7 +120,7 @@ void RunListDialog(Shell& shell, const std::string& tpl, const std::string& titl
 
 void OpenByFile(Shell& shell, ui::Window* owner) {
   Session& s = shell.session();
-  const RegisterHandlers* reg = FindRegister(s.workFile);
+  const RegisterHandlers* reg = FindRegister(s.workFile, s.registerKind);
   if (!reg) {
     ui::MessageBox(owner, "Comando sem identificação.", "ChooseFunc", ui::kIconError);
     return;

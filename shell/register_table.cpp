@@ -5,16 +5,22 @@
 #include "payroll/worker_fixed_items.h"
 #include "registers/bank_register.h"
 #include "registers/dependant_register.h"
+#include "registers/digital_certificate_register.h"
 #include "registers/employer_dialog.h"
+#include "registers/exemption_certificate_register.h"
+#include "registers/f39_register.h"
+#include "registers/health_dialog.h"
 #include "registers/job_title_register.h"
 #include "registers/leave_register.h"
 #include "registers/loan_register.h"
 #include "registers/party_register.h"
+#include "registers/process_register.h"
 #include "registers/register_dialog.h"
 #include "registers/schedule_register.h"
 #include "registers/sector_register.h"
 #include "registers/settings_dialog.h"
 #include "registers/worker_dialog.h"
+#include "registers/worker_link_register.h"
 #include "registers/worker_registers.h"
 #include "shell/command_table.h"
 #include "shell/employer_lookup.h"
@@ -60,16 +66,32 @@ const RegisterHandlers kRegisters[] = {
      DeleteRecordOf<JobTitleRegister>, ListKind::Register, {{"Código", 11}, {"Nome", 49}}},
     {"F36R0.DAT", OpenScheduleDialog, ListLinesOf<ScheduleRegister>,
      DeleteRecordOf<ScheduleRegister>, ListKind::Register, {{"Código", 11}, {"Descrição", 49}}},
+    {"F39.DAT", OpenExemptionCertificateDialog, ListLinesOf<ExemptionCertificateRegister>,
+     DeleteRecordOf<ExemptionCertificateRegister>, ListKind::Register,
+     {{"Código", 11}, {"Número", 49}}, kExemptionCertificateKind},
+    {"F39.DAT", OpenDigitalCertificateDialog, DigitalCertificateLines,
+     DeleteRecordOf<DigitalCertificateRegister>, ListKind::Register,
+     {{"Código", 11}, {"Nome", 49}}, kEmployerCertificateKind},
+    {"F39.DAT", OpenProcessDialog, ListLinesOf<ProcessRegister>, DeleteRecordOf<ProcessRegister>,
+     ListKind::Register, {{"Código", 11}, {"Descrição", 49}}, kProcessKind},
+    {"F39.DAT", OpenInternshipDialog, InternshipLines, DeleteRecordOf<InternshipRegister>,
+     ListKind::ByKind, {{"Trabalhador", 11}, {"Natureza", 4}, {"Área de atuação", 56}, {"Término", 11}},
+     kInternshipKind},
+    {"F39.DAT", OpenAdditionalLinkDialog, AdditionalLinkLines,
+     DeleteRecordOf<AdditionalLinkRegister>, ListKind::ByKind,
+     {{"Trabalhador", 11}, {"Inscrição", 19}, {"Remuneração", 30}, {"Início", 11}, {"Término", 11}},
+     kAdditionalLinkKind},
     {"F39.DAT", nullptr, nullptr, nullptr, ListKind::ByKind},
-    {kYearlyHealthFile, nullptr, nullptr, nullptr, ListKind::Yearly},
+    {kYearlyHealthFile, OpenHealthDialog, HealthLines, DeleteHealthRecord, ListKind::Yearly,
+     {{"Trabalhador", 11}, {"Data", 11}, {"Descrição", 44}, {"Ano", 4}}},
 };
 
 }  // namespace
 
-const RegisterHandlers* FindRegister(const std::string& workFile) {
+const RegisterHandlers* FindRegister(const std::string& workFile, int kind) {
   const std::string name = workFile.rfind("R63/", 0) == 0 ? kYearlyHealthFile : workFile;
   for (const RegisterHandlers& r : kRegisters)
-    if (name == r.workFile) return &r;
+    if (name == r.workFile && (r.kind < 0 || r.kind == kind)) return &r;
   return nullptr;
 }
 

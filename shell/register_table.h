@@ -26,10 +26,13 @@ struct RegisterHandlers {
   // The headings and widths of the visible columns of its lines when they
   // differ from the list template's ("Código" 11, "Descrição" 49).
   std::vector<ui::ListColumn> columns = {};
+  // The register kind the row answers for in a file of several kinds; -1 any.
+  int kind = -1;
 };
 
-// The handlers of a work file (the yearly health files answer for
-// kYearlyHealthFile), or nullptr when the shell does not know the file.
-const RegisterHandlers* FindRegister(const std::string& workFile);
+// The handlers of a work file and register kind (the yearly health files
+// answer for kYearlyHealthFile), or nullptr when the shell does not know
+// the file.
+const RegisterHandlers* FindRegister(const std::string& workFile, int kind);
 
 }  // namespace tv

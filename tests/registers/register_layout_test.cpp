@@ -8,15 +8,20 @@
 #include "platform/ui/dialog_template.h"
 #include "registers/bank_register.h"
 #include "registers/dependant_register.h"
+#include "registers/digital_certificate_register.h"
 #include "registers/employer_register.h"
+#include "registers/exemption_certificate_register.h"
+#include "registers/health_register.h"
 #include "registers/job_title_register.h"
 #include "registers/leave_register.h"
 #include "registers/loan_register.h"
 #include "registers/party_register.h"
+#include "registers/process_register.h"
 #include "registers/responsible_register.h"
 #include "registers/schedule_register.h"
 #include "registers/sector_register.h"
 #include "registers/settings_register.h"
+#include "registers/worker_link_register.h"
 #include "registers/worker_register.h"
 #include "resources/resources.h"
 #include "store/record_length.h"
@@ -29,6 +34,8 @@ const ui::ControlTemplate* FindControl(const ui::DialogTemplate& t, int id) {
     if (c.id == id) return &c;
   return nullptr;
 }
+
+constexpr const char* kHealthFile = "R63/F632026.DAT";
 
 struct Layout {
   const RegisterDef& def;
@@ -46,6 +53,18 @@ std::vector<Layout> Layouts() {
       {DependantRegister(), "BOX240A", 55},  {DependantRegister(), "BOX240B", 55},
       {LeaveRegister(), "BOX259", 16},       {LoanRegister(), "BOX260", 16},
       {SettingsRegister(), "BOX801", 62},
+      {ExemptionCertificateRegister(), "BOX157", 13},
+      {DigitalCertificateRegister(), "BOX153", 9},
+      {ProcessRegister(), "BOX159", 22},
+      {InternshipRegister(), "BOX232", 13},
+      {AdditionalLinkRegister(), "BOX233", 10},
+      {HealthRegister(kHealthCertificate, kHealthFile), "BOX252A", 49},
+      {HealthRegister(kMedicalExam, kHealthFile), "BOX252B", 49},
+      {HealthRegister(kToxicologicalExam, kHealthFile), "BOX253", 49},
+      {HealthRegister(kWorkCondition, kHealthFile), "BOX255A", 49},
+      {HealthRegister(kHarmfulAgent, kHealthFile), "BOX255B", 49},
+      {HealthRegister(kProtectiveEquipment, kHealthFile), "BOX255C", 49},
+      {HealthRegister(kWorkAccident, kHealthFile), "BOX256", 49},
   };
 }
 
