@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "platform/ui/list_lines.h"
 #include "platform/ui/utf8.h"
@@ -75,18 +76,27 @@ std::string FieldText(const char* bytes, size_t width) {
 
 std::string RecordListLine(const char* code, size_t codeWidth, const char* text, size_t textWidth,
                            long record) {
-  std::string line;
-  line.reserve(ui::kRegisterCodeColumns + ui::kRegisterTextColumns + 12);
-  // One byte of a field is one character of the list.
-  auto appendIn = [&line](const char* bytes, size_t width, size_t columns) {
-    size_t n = std::min(FieldTextLength(bytes, width), columns);
-    ui::AppendLatin1AsUtf8(line, bytes, n);
-    line.append(columns - n, ' ');
+  // Built in a buffer on the stack and copied once: lists hold many lines.
+  // One byte of a field is one character of the list, at most two in UTF-8.
+  char line[2 * (ui::kRegisterCodeColumns + ui::kRegisterTextColumns) + 24];
+  char* out = line;
+  auto putIn = [&out](const char* bytes, size_t width, size_t columns) {
+    const size_t n = std::min(FieldTextLength(bytes, width), columns);
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned char c = static_cast<unsigned char>(bytes[i]);
+      if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+      } else {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    out = std::fill_n(out, columns - n, ' ');
   };
-  appendIn(code, codeWidth, ui::kRegisterCodeColumns);
-  appendIn(text, textWidth, ui::kRegisterTextColumns);
-  ui::AppendRecordNumber(line, record);
-  return line;
+  putIn(code, codeWidth, ui::kRegisterCodeColumns);
+  putIn(text, textWidth, ui::kRegisterTextColumns);
+  out = std::to_chars(out, line + sizeof line, record).ptr;
+  return std::string(line, out);
 }
 
 std::string PadField(std::string bytes, size_t width) {

@@ -114,24 +114,16 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 }
 
 std::string Latin1ToUtf8(const char* bytes, size_t size) {
-  std::string out;
-  AppendLatin1AsUtf8(out, bytes, size);
-  return out;
-}
-
-void AppendLatin1AsUtf8(std::string& out, const char* bytes, size_t size) {
   const char* p = bytes;
   const char* const end = p + size;
   size_t run = AsciiRun(p, size);
-  if (run == size) {
-    out.append(bytes, size);
-    return;
-  }
-  out.reserve(out.size() + 2 * size);
+  if (run == size) return std::string(bytes, size);
+  std::string out;
+  out.reserve(2 * size);
   for (;;) {
     out.append(p, run);  // ASCII runs go in whole
     p += run;
-    if (p == end) return;
+    if (p == end) return out;
     const unsigned char c = static_cast<unsigned char>(*p++);
     const char pair[2] = {static_cast<char>(0xC0 | (c >> 6)),
                           static_cast<char>(0x80 | (c & 0x3F))};

@@ -15,7 +15,6 @@ std::string Utf8Encode(char32_t cp);
 // Latin-1 bytes to UTF-8 (every byte is one character).
 std::string Latin1ToUtf8(const std::string& bytes);
 std::string Latin1ToUtf8(const char* bytes, size_t size);
-void AppendLatin1AsUtf8(std::string& out, const char* bytes, size_t size);
 // UTF-8 to Latin-1: characters above U+00FF become '?'; bytes that are not
 // valid UTF-8 are taken as Latin-1 already.
 std::string Utf8ToLatin1(const std::string& s);
