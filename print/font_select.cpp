@@ -15,13 +15,13 @@ int PointsToPixels(int points, int dpi) {
 
 void SetFontPrint1(PrintContext& ctx, const std::string& face, int size, bool useWidth, int weight,
                    int italic, int escapement) {
-  gdi::FontSpec spec;
-  spec.face = !face.empty() && face.size() <= kMaxFaceLength ? face : ctx.font.face;
-  spec.pixelHeight = PointsToPixels(size >= 1 ? size : ctx.font.height, ctx.surface->DpiY());
-  spec.charWidth = useWidth ? ctx.font.width : 0;
-  spec.weight = weight == kUseNormal ? 400 : weight == kUseBold ? 700 : ctx.font.weight;
-  spec.italic = italic == kUseContext ? ctx.font.italic != 0 : italic == kUseBold;
-  if (!ctx.surface->SelectFont(spec))
+  gdi::FontSpec font;
+  font.face = !face.empty() && face.size() <= kMaxFaceLength ? face : ctx.font.face;
+  font.pixelHeight = PointsToPixels(size >= 1 ? size : ctx.font.height, ctx.surface->DpiY());
+  font.charWidth = useWidth ? ctx.font.width : 0;
+  font.weight = weight == kUseNormal ? 400 : weight == kUseBold ? 700 : ctx.font.weight;
+  font.italic = italic == kUseContext ? ctx.font.italic != 0 : italic == kUseBold;
+  if (!ctx.surface->SelectFont(font))
     ui::MessageBox(nullptr, "Erro ao selecionar a fonte.", "SetFontPrint1", ui::kIconError);
   ctx.lineHeight = ctx.surface->CharHeight() + ctx.surface->ExternalLeading();
 }

@@ -58,13 +58,6 @@ std::vector<std::string> WorkerOwnedLines(const RegisterDef& def, int workerFiel
   return lines;
 }
 
-bool EmployerSelectedForNew(ui::Dialog& d, const RegisterForm& form, const Session& s) {
-  if (form.Opened() || !s.selectedEmployer.empty()) return true;
-  ui::MessageBox(&d, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
-  d.End(0);
-  return false;
-}
-
 bool RefuseField(RegisterForm& form, ui::Dialog& d, const std::string& text, int field) {
   ui::MessageBox(&d, text, "Cadastro", ui::kIconError);
   form.FocusField(d, field);
@@ -85,21 +78,12 @@ bool CheckWorkerOfEmployer(RegisterForm& form, ui::Dialog& d, const Session& s, 
 }
 
 long OpenWorkerOwned(ui::Window* owner, Session& s, const RegisterDef& def, const char* dialog,
-                     int workerField, const std::function<bool(RegisterForm&, ui::Dialog&)>& check,
-                     const std::function<void(RegisterForm&, ui::Dialog&)>& init,
+                     int workerField, const RegisterRules& check, const RegisterInit& init,
                      const RegisterClick& click) {
-  RegisterForm form(def, s);
-  auto rules = [&](ui::Dialog& d) {
+  auto rules = [&](RegisterForm& form, ui::Dialog& d) {
     return CheckWorkerOfEmployer(form, d, s, workerField) && check(form, d);
   };
-  return static_cast<long>(ui::DialogBox(dialog, owner, [&](ui::Dialog& d, const ui::Event& e) {
-    if (e.message == ui::Message::Init) {
-      if (EmployerSelectedForNew(d, form, s) && form.Init(d) && init) init(form, d);
-      return true;
-    }
-    if (OfferClick(click, form, d, e)) return true;
-    return HandleRegisterEvent(form, d, e, rules);
-  }));
+  return OpenRegisterDialog(owner, s, def, dialog, NeedsEmployer::Any, rules, init, click);
 }
 
 }  // namespace tv

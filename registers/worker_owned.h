@@ -29,9 +29,6 @@ std::vector<std::string> WorkerOwnedLines(const RegisterDef& def, int workerFiel
                                           const std::string& reference,
                                           const std::vector<LineColumn>& columns);
 
-// A new record needs a selected employer: false after "É preciso selecionar
-// um empregador.", the dialog ended.
-bool EmployerSelectedForNew(ui::Dialog& d, const RegisterForm& form, const Session& s);
 
 // The worker field names a worker of the selected employer; false after the
 // message, the focus on the field.
@@ -47,8 +44,7 @@ bool RefuseField(RegisterForm& form, ui::Dialog& d, const std::string& text, int
 // offered every button first and returns true for the ones it handled.
 // Returns 1 when saved.
 long OpenWorkerOwned(ui::Window* owner, Session& s, const RegisterDef& def, const char* dialog,
-                     int workerField, const std::function<bool(RegisterForm&, ui::Dialog&)>& check,
-                     const std::function<void(RegisterForm&, ui::Dialog&)>& init = {},
+                     int workerField, const RegisterRules& check, const RegisterInit& init = {},
                      const RegisterClick& click = {});
 
 }  // namespace tv

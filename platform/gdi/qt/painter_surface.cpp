@@ -59,16 +59,16 @@ void PainterSurface::AbortDoc() {
   if (!tempPath_.empty()) std::remove(tempPath_.c_str());
 }
 
-bool PainterSurface::SelectFont(const FontSpec& spec) {
-  QFont f(ToQ(spec.face));
-  f.setPixelSize(std::max(1, spec.pixelHeight));
-  f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight > 0 ? spec.weight : 400, 1, 1000)));
-  f.setItalic(spec.italic);
-  if (spec.charWidth > 0) {
+bool PainterSurface::SelectFont(const FontSpec& font) {
+  QFont f(ToQ(font.face));
+  f.setPixelSize(std::max(1, font.pixelHeight));
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000)));
+  f.setItalic(font.italic);
+  if (font.charWidth > 0) {
     int natural = QFontMetrics(f, device_.get()).horizontalAdvance(QLatin1Char('X'));
     if (natural > 0)
       f.setStretch(
-          std::clamp(static_cast<int>(std::lround(100.0 * spec.charWidth / natural)), 1, 4000));
+          std::clamp(static_cast<int>(std::lround(100.0 * font.charWidth / natural)), 1, 4000));
   }
   font_ = f;
   if (open_) painter_.setFont(font_);
