@@ -83,9 +83,9 @@ InstallSetting SettingOfThisProcess() {
   s.productFolder = home + "/" + kProductFolder;
   s.userName = sys::UserName().substr(0, kUserNameLimit);
   std::error_code ec;
-  fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  fs::path bin = sys::ProgramFolder();
   fs::path data = bin.parent_path() / "share" / "tirvano";
-  if (!ec && fs::is_directory(data, ec)) {
+  if (!bin.empty() && fs::is_directory(data, ec)) {
     s.installedData = data.string();
     s.installedProgram = (bin / kProgramFile).string();
   }

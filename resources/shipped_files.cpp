@@ -5,6 +5,7 @@
 
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
+#include "platform/sys/system_info.h"
 
 namespace tv::resources {
 namespace {
@@ -20,10 +21,10 @@ std::string& Override() {
 // program does not move while it runs.
 const std::string& InstalledFolder() {
   static const std::string folder = [] {
+    const std::string bin = sys::ProgramFolder();
+    if (bin.empty()) return std::string();
     std::error_code ec;
-    fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::string();
-    fs::path shared = program.parent_path().parent_path() / "share" / "tirvano";
+    fs::path shared = fs::path(bin).parent_path() / "share" / "tirvano";
     return fs::is_directory(shared, ec) ? shared.string() : std::string();
   }();
   return folder;

@@ -1,20 +1,10 @@
 #include "platform/sys/shared_library.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
+#include "platform/sys/system_info.h"
 
 namespace tv::sys {
-
-std::string ProgramFolder() {
-  char path[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "";
-  std::string exe(path, static_cast<size_t>(n));
-  size_t slash = exe.rfind('/');
-  return slash == std::string::npos || slash == 0 ? "" : exe.substr(0, slash);
-}
 
 SharedLibrary::SharedLibrary(const std::string& name, const std::string& folder) {
   const int flags = RTLD_NOW | RTLD_LOCAL;

@@ -24,7 +24,4 @@ class SharedLibrary {
   void* handle_ = nullptr;
 };
 
-// The folder of the running program, without a final "/"; empty when unknown.
-std::string ProgramFolder();
-
 }  // namespace tv::sys

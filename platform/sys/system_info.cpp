@@ -59,4 +59,13 @@ int TimeZoneBias() {
   return static_cast<int>(-local.tm_gmtoff / 60);
 }
 
+std::string ProgramFolder() {
+  char path[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "";
+  std::string exe(path, static_cast<size_t>(n));
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos || slash == 0 ? "" : exe.substr(0, slash);
+}
+
 }  // namespace tv::sys
