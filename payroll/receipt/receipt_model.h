@@ -9,6 +9,7 @@
 
 #include "payroll/pay_item_register.h"
 #include "payroll/receipt/calculation_context.h"
+#include "payroll/receipt/receipt_history.h"
 #include "payroll/receipt_entry.h"
 #include "payroll/receipt_type_rules.h"
 
@@ -51,6 +52,9 @@ struct ReceiptModel {
   std::vector<ReceiptEntry> entries;
   PreviousAmounts previous;
   ReceiptTotals totals;
+  // The worker's stored receipts of the months around the competence; null
+  // when none were loaded.
+  const ReceiptHistory* history = nullptr;
 };
 
 // As the entry list of a dialog: removes the entry of the code (for 676: of
