@@ -29,6 +29,9 @@ struct ReceiptEntry {
   std::string description;  // up to 30 characters
   std::string reference;    // up to 5 characters
   IncidenceFlags flags;
+  // A loan instalment cut down to what the payroll margin allows: the
+  // printed receipt tells the worker to settle the rest with the lender.
+  bool partial = false;
 };
 
 // +1 for earnings and informative entries, -1 for deductions and informative

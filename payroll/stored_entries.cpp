@@ -15,14 +15,16 @@ constexpr size_t kReferenceChars = 5;
 constexpr size_t kAmountWidth = 14;
 constexpr double kMinEntryAmount = -9999999999.99;  // 14 characters with the sign
 constexpr size_t kBlockAmountChars = 18;
+constexpr size_t kMarkOffset = 10;  // blank, or "P" for an entry marked partial
+constexpr char kPartialMark = 'P';
 
 std::string StoredEntry(const ReceiptEntry& e) {
   char head[8];
   std::snprintf(head, sizeof head, "%d%03d", std::clamp(e.kind, 0, 3) + 1,
                 std::clamp(e.code, 0, 999));
   const double amount = std::clamp(Round2(e.amount), kMinEntryAmount, kMaxEntryAmount);
-  return head + ui::LeftIn(ui::CharSlice(e.reference, 0, kReferenceChars), kReferenceWidth) + " " +
-         ui::LeftIn(FixedText(amount, 2), kAmountWidth);
+  return head + ui::LeftIn(ui::CharSlice(e.reference, 0, kReferenceChars), kReferenceWidth) +
+         (e.partial ? kPartialMark : ' ') + ui::LeftIn(FixedText(amount, 2), kAmountWidth);
 }
 
 ReceiptEntry ParseStoredEntry(const std::string& text) {
@@ -31,6 +33,7 @@ ReceiptEntry ParseStoredEntry(const std::string& text) {
   e.kind = kind >= '1' && kind <= '4' ? kind - '1' : kEarning;
   e.code = static_cast<int>(LeadingInteger(ui::CharSlice(text, 1, 3)));
   e.reference = Trim(ui::CharSlice(text, 4, kReferenceChars));
+  e.partial = ui::CharSlice(text, kMarkOffset, 1) == std::string(1, kPartialMark);
   e.amount = ParseNumber(Trim(ui::CharSlice(text, 11, kAmountWidth)));
   return e;
 }

@@ -4,7 +4,8 @@
 //   19 characters   an amount (the document's base salary): its amount text
 //                   with two decimals, cut to 18 characters, left-justified
 //   24 x 25         entries, printf "%d%03d%-6s%-1s%-14.2lf": kind + 1, code,
-//                   reference, a blank, amount with a decimal point
+//                   reference, a blank ("P" for an entry marked partial),
+//                   amount with a decimal point
 //   1               the record's terminator, a blank
 //
 // Unused slots hold empty entries (kind "1", code "000", amount "0.00").

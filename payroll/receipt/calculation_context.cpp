@@ -12,6 +12,16 @@ int CompetenceDays(const Date& competence) {
   return DaysInMonth(competence.year, competence.month);
 }
 
+Date PreviousPayrollCompetence(const Date& competence) {
+  const int year = competence.year;
+  switch (competence.month) {
+    case 1: return Date{1, 12, year - 1};
+    case 12: return Date{1, kThirteenthMonth, year};
+    case kThirteenthMonth: return Date{1, 11, year};
+    default: return Date{1, competence.month - 1, year};
+  }
+}
+
 bool InCompetence(const Date& date, const Date& competence) {
   return !date.Empty() && date.month == competence.month && date.year == competence.year;
 }

@@ -3,7 +3,10 @@
 // competence: filled once when a worker is chosen, read by every step of the
 // recalculation instead of the dialog's fields.
 #include <string>
+#include <vector>
 
+#include "payroll/receipt/alimony_records.h"
+#include "payroll/receipt/worker_loans.h"
 #include "registers/leave_days.h"
 #include "text/dates.h"
 
@@ -47,6 +50,7 @@ struct CalculationContext {
   Date admission;       // field 68
   Date transfer;        // field 73
   Date leaving;         // field 100
+  Date acquisitionStart;  // field 96: the current vacation acquisition period
   int category = 0;     // field 81
   int weeklyHours = 0;  // field 89
   int salaryUnit = kMonthlySalary;
@@ -55,6 +59,9 @@ struct CalculationContext {
   int irrfDependants = 0;  // dependants counted for IRRF
   LeaveDays leave;         // the days the leaves take out of the competence month
   int vacationDays = 0;    // a vacation calculation: the days of the document
+  Date vacationStart;      // a vacation calculation: the first day of the concession
+  std::vector<AlimonyRecord> alimony;  // the beneficiaries valid in the competence
+  std::vector<WorkerLoan> loans;       // the loan instalments due in the competence
 };
 
 // The competence whose legal tables apply: December for month 13.
@@ -62,6 +69,11 @@ Date TableCompetence(const Date& competence);
 
 // The days of the competence month; 30 for month 13.
 int CompetenceDays(const Date& competence);
+
+// The competence before this one in the order of a year's payroll: 1 to 11,
+// 13, 12 (the one before 12 is 13, before 13 is 11, before 1 the previous
+// year's 12).
+Date PreviousPayrollCompetence(const Date& competence);
 
 // True when `date` falls in the month and year of the competence.
 bool InCompetence(const Date& date, const Date& competence);

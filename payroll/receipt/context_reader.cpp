@@ -23,6 +23,7 @@ constexpr int kWorkerAdmission = 68;
 constexpr int kWorkerCategory = 81;
 constexpr int kWorkerWeeklyHours = 89;
 constexpr int kWorkerLeaving = 100;
+constexpr int kWorkerAcquisitionStart = 96;
 constexpr size_t kWorkerKeyLength = 10;
 
 // ReadEmployerField or ReadWorkerField.
@@ -72,6 +73,7 @@ CalculationContext ReadCalculationContext(long employer, long worker, const Date
   c.admission = w.DateOf(kWorkerAdmission);
   c.transfer = w.DateOf(kWorkerTransferDate);
   c.leaving = w.DateOf(kWorkerLeaving);
+  c.acquisitionStart = w.DateOf(kWorkerAcquisitionStart);
   c.category = w.Number(kWorkerCategory);
   c.weeklyHours = w.Number(kWorkerWeeklyHours);
   c.salaryUnit = w.Number(kWorkerSalaryType);
@@ -81,6 +83,8 @@ CalculationContext ReadCalculationContext(long employer, long worker, const Date
   const DependantCounts counts = CountDependants(ReadWorkerDependants(c.workerKey), competence);
   c.children = counts.children;
   c.irrfDependants = counts.irrfDependants;
+  c.alimony = ReadWorkerAlimony(c.workerKey, competence);
+  c.loans = ReadWorkerLoans(c.workerKey, competence);
   if (competence.month != kThirteenthMonth)
     c.leave = WorkerLeaveDays(c.workerKey, competence.year, competence.month);
   return c;

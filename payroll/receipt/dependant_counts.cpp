@@ -23,20 +23,20 @@ bool CountsAtAge(const Dependant& d, const Date& month, int limit) {
   return age < limit || (age == limit && d.birth.month == month.month);
 }
 
-bool ValidIn(const Dependant& d, const Date& month) {
+}  // namespace
+
+bool ValidInMonth(const Date& from, const Date& until, const Date& month) {
   const Date first{1, month.month, month.year};
   const Date last{DaysInMonth(month.year, month.month), month.month, month.year};
-  return (d.from.Empty() || CompareDates(d.from, last) <= 0) &&
-         (d.until.Empty() || CompareDates(d.until, first) >= 0);
+  return (from.Empty() || CompareDates(from, last) <= 0) &&
+         (until.Empty() || CompareDates(until, first) >= 0);
 }
-
-}  // namespace
 
 DependantCounts CountDependants(const std::vector<Dependant>& dependants, const Date& competence) {
   const Date month = TableCompetence(competence);
   DependantCounts counts;
   for (const Dependant& d : dependants) {
-    if (!ValidIn(d, month)) continue;
+    if (!ValidInMonth(d.from, d.until, month)) continue;
     if (d.familyAllowance && CountsAtAge(d, month, kFamilyAllowanceAge)) ++counts.children;
     const int irrfAge = d.ageRule == kUpTo24 ? kStudentIrrfAge : kIrrfAge;
     if (d.irrf && CountsAtAge(d, month, irrfAge)) ++counts.irrfDependants;

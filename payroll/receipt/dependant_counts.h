@@ -29,6 +29,10 @@ struct DependantCounts {
   int irrfDependants = 0;  // for IRRF
 };
 
+// True when a record valid from `from` until `until` (either empty: no
+// limit) covers some day of the month (months 1 to 12).
+bool ValidInMonth(const Date& from, const Date& until, const Date& month);
+
 // The dependants valid in the competence (month 13: December), by their age
 // in whole years at the end of the month: a child for the family allowance
 // below 14, an IRRF dependant below 21 (24 with the age rule 1), each also

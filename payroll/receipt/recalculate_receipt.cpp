@@ -3,11 +3,15 @@
 #include <string>
 
 #include "payroll/entry_list.h"
-#include "payroll/family_allowance.h"
+#include "payroll/receipt/alimony_entries.h"
+#include "payroll/receipt/item_value.h"
+#include "payroll/receipt/one_third_entries.h"
+#include "payroll/receipt/payroll_loans.h"
+#include "payroll/receipt/previous_amounts.h"
 #include "payroll/receipt/receipt_bases.h"
 #include "payroll/receipt/receipt_taxes.h"
 #include "payroll/receipt/receipt_totals.h"
-#include "payroll/receipt/worked_days.h"
+#include "payroll/receipt/vacation_inss.h"
 #include "payroll/rounding.h"
 #include "payroll/working_days.h"
 
@@ -21,6 +25,10 @@ bool FinalSalaryReceipt(const ReceiptModel& m) {
   return m.type == kFinalReceipt && m.context.kind == kSalaryReceiptCalculation;
 }
 
+bool VacationDocument(const ReceiptModel& m) {
+  return m.context.kind == kVacationCalculation && m.context.vacationDays > 0;
+}
+
 void ComputeDsrReflex(ReceiptModel& m) {
   const CalculationContext& c = m.context;
   if (c.dsrOption != 1 && c.dsrOption != 2) return;
@@ -29,24 +37,18 @@ void ComputeDsrReflex(ReceiptModel& m) {
            0);
 }
 
-// The allowance of the worker's children on the month's contribution base,
-// brought to a whole month by the "11101" count and paid by the "11000" one.
 void ComputeFamilyAllowance(ReceiptModel& m) {
-  const CalculationContext& c = m.context;
-  if (c.children <= 0 && !HasEntry(m, kFamilyAllowanceItem)) return;
-  const int monthDays = CompetenceDays(c.competence);
-  const DayCount month = WorkedDays(c, "11101");
-  const DayCount quota = WorkedDays(c, "11000");
-  FamilyAllowanceCase fa;
-  fa.category = c.category;
-  fa.remuneration = ComputeBases(m.entries).inssWorker[0];
-  fa.children = c.children;
-  fa.vacation = c.kind == kVacationCalculation;
-  fa.awayWholeMonth = month.state == kWholeMonthLeave || month.state == kWholeMonthAway;
-  fa.monthFactor = InverseDayFactor(month.days, monthDays);
-  fa.quotaFactor = DayFactor(quota.days, monthDays);
-  AddEntry(m, kRegisterKind, kFamilyAllowanceItem, std::to_string(c.children),
-           FamilyAllowance(TableCompetence(c.competence), fa), 0);
+  const int children = m.context.children;
+  if (children <= 0 && !HasEntry(m, kFamilyAllowanceItem)) return;
+  ItemValue(m, kFamilyAllowanceItem, std::to_string(children), 0, true);
+}
+
+void ComputeInss(ReceiptModel& m) {
+  if (VacationDocument(m)) {
+    ComputeVacationInssEntry(m);
+  } else {
+    ComputeInssEntries(m);
+  }
 }
 
 }  // namespace
@@ -60,11 +62,16 @@ void RecalculateReceipt(ReceiptModel& m, int mode) {
       if (m.context.roundingOption == kRoundNetUp) RemoveEntry(m, kRoundingItem);
     }
     ComputeDsrReflex(m);
+    ComputeOneThirdEntries(m);
     ComputeFamilyAllowance(m);
   }
-  if (computed || mode == kInssOnly) ComputeInssEntries(m);
+  if (computed || mode == kInssOnly) {
+    FillPreviousAmounts(m);
+    ComputeInss(m);
+  }
   if (computed) {
-    ComputeIrrfEntries(m);
+    ComputeIrrfAndAlimony(m);
+    if (m.type == kFinalReceipt) ComputeLoanEntries(m);
     if (FinalSalaryReceipt(m)) SettleNet(m);
   }
   m.totals = ComputeTotals(m);

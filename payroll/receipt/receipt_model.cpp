@@ -15,14 +15,8 @@ namespace {
 
 constexpr size_t kReferenceChars = 5;
 
-const PayItemRecord* FindItem(const ReceiptModel& m, int code) {
-  if (!m.items) return nullptr;
-  const auto it = m.items->find(code);
-  return it == m.items->end() ? nullptr : &it->second;
-}
-
 void FillFromCatalog(const ReceiptModel& m, ReceiptEntry& e, int mode) {
-  if (const PayItemRecord* item = FindItem(m, e.code)) {
+  if (const PayItemRecord* item = CatalogItem(m, e.code)) {
     FillEntryFromItem(*item, e.code, m.context.competence, e, mode);
   } else {
     ClearItemFields(e);
@@ -30,6 +24,12 @@ void FillFromCatalog(const ReceiptModel& m, ReceiptEntry& e, int mode) {
 }
 
 }  // namespace
+
+const PayItemRecord* CatalogItem(const ReceiptModel& m, int code) {
+  if (!m.items) return nullptr;
+  const auto it = m.items->find(code);
+  return it == m.items->end() ? nullptr : &it->second;
+}
 
 PayItemCatalog LoadPayItemCatalog() {
   PayItemCatalog items;
@@ -63,7 +63,7 @@ bool AddEntry(ReceiptModel& m, int kind, int code, const std::string& reference,
   FillFromCatalog(m, e, 0);
   if (kind != kRegisterKind) {
     e.kind = kind;
-  } else if (const PayItemRecord* item = FindItem(m, code)) {
+  } else if (const PayItemRecord* item = CatalogItem(m, code)) {
     e.kind = KindFromRegister((*item)[kFieldKind]);
   }
   m.entries.push_back(std::move(e));

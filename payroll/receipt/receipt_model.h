@@ -57,6 +57,9 @@ struct ReceiptModel {
   const ReceiptHistory* history = nullptr;
 };
 
+// The pay item of the code in the model's catalog; null when there is none.
+const PayItemRecord* CatalogItem(const ReceiptModel& m, int code);
+
 // As the entry list of a dialog: removes the entry of the code (for 676: of
 // the code and reference) and, when the rounded amount is above zero, appends
 // the new one with the description, incidences (and, for kRegisterKind, the

@@ -10,6 +10,8 @@ namespace tv {
 namespace {
 
 constexpr int kInssItem = 500, kInssThirteenthItem = 501, kInssVacationItem = 502;
+// 509: the INSS a vacation document withheld, carried into the month's receipt.
+constexpr int kVacationDocumentInssItem = 509;
 constexpr int kOtherInssBaseItem = 962, kOtherThirteenthInssBaseItem = 963;
 constexpr int kIrrfThirteenthItem = 541, kIrrfVacationItem = 542, kIrrfPlrItem = 544;
 // Codes under which previous amounts are filed.
@@ -54,7 +56,9 @@ void ComputeInssEntries(ReceiptModel& m) {
   const double taxedThirteenth = EntryAmount(m, kOtherThirteenthInssBaseItem);
 
   const TaxAmount vacation = InssTable(competence, who, b.inssWorker[2], taxed);
-  SetTaxEntry(m, kInssVacationItem, vacation.amount, vacation);
+  // What the vacation document already withheld is not withheld again.
+  SetTaxEntry(m, kInssVacationItem, vacation.amount - EntryAmount(m, kVacationDocumentInssItem),
+              vacation);
   const TaxAmount monthly = InssTable(competence, who, b.inssWorker[0] + b.inssWorker[2], taxed);
   SetTaxEntry(m, kInssItem, monthly.amount - vacation.amount, monthly);
 

@@ -13,7 +13,7 @@ bool MaskIs(const char* mask, int position, char value) {
   return mask[position - 1] == value;
 }
 
-bool Proportional(int days, int monthDays, bool strict) {
+bool Proportional(double days, int monthDays, bool strict) {
   return days > 0 && days < kMonthDays && (days < monthDays || strict);
 }
 
@@ -57,9 +57,9 @@ DayCount WorkedDays(const CalculationContext& c, const char* mask) {
   return count;
 }
 
-double DayFactor(int days, int monthDays, bool strict) {
+double DayFactor(double days, int monthDays, bool strict) {
   if (days <= 0) return 0;
-  return Proportional(days, monthDays, strict) ? days / double(kMonthDays) : 1.0;
+  return Proportional(days, monthDays, strict) ? days / kMonthDays : 1.0;
 }
 
 double InverseDayFactor(int days, int monthDays, bool strict) {

@@ -41,7 +41,7 @@ DayCount WorkedDays(const CalculationContext& c, const char* mask);
 
 // 0 for no days; days/30 below 30 days when the count falls short of the
 // month (or `strict` asks for the proportion anyway); otherwise 1.
-double DayFactor(int days, int monthDays, bool strict = false);
+double DayFactor(double days, int monthDays, bool strict = false);
 // 30/days under the same condition, otherwise 1.
 double InverseDayFactor(int days, int monthDays, bool strict = false);
 

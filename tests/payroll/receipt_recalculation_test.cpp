@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "payroll/entry_list.h"
+#include "payroll/pay_item_codes.h"
+#include "payroll/receipt/item_value.h"
+#include "payroll/receipt/payroll_loans.h"
+#include "payroll/receipt/previous_amounts.h"
 #include "payroll/receipt/recalculate_receipt.h"
+#include "payroll/stored_entries.h"
 #include "tests/payroll/competence.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/support/headless_fixture.h"
@@ -21,6 +28,14 @@ struct Amount {
   double amount;
 };
 
+// A receipt of the worker stored in another competence.
+struct Stored {
+  Date competence;
+  std::vector<Amount> entries;
+  Date paid = {};
+  int type = kFinalReceipt;
+};
+
 struct ReceiptCase {
   const char* name;
   Date competence;
@@ -31,7 +46,21 @@ struct ReceiptCase {
   int roundingOption = 0;
   int dsrOption = 0;
   std::vector<Amount> previous = {};
+  std::vector<Stored> history = {};
+  // What the case adds to the worker and the entries computed before.
+  void (*setup)(ReceiptModel&) = nullptr;
 };
+
+AlimonyRecord MonthlyAlimony(double percentage) {
+  AlimonyRecord a;
+  a.percentage = percentage;
+  a.groups[kMonthlyAlimony] = true;
+  return a;
+}
+
+WorkerLoan Loan(const char* code, double instalment, double percentage = 0, double balance = 0) {
+  return WorkerLoan{code, instalment, percentage, balance};
+}
 
 // Amounts checked by hand against the published tables of each year.
 const ReceiptCase kCases[] = {
@@ -141,7 +170,166 @@ const ReceiptCase kCases[] = {
      0,
      0,
      {{340, 2500.00}, {501, 202.23}}},
+    // INSS 951,62 as above; 30 % of the net, IRRF 27,5 % - 896,00 on 10000,00 - INSS -
+    // alimony. Round 1: 9048,38 x 30 % = 2714,51, IRRF 845,81; round 2: 2460,77, 915,59;
+    // then 2439,84, 921,35; 2438,11, 921,82; 2437,97, 921,86; 2437,96, 921,87;
+    // 2437,95, 921,87 and 2437,95 again.
+    {"alimony of 30 % of the net",
+     Competence(2025, 3),
+     {{1, 10000.00}},
+     {{500, 951.62}, {560, 2437.95}, {540, 921.87}},
+     10000.00,
+     4311.44,
+     5688.56,
+     800.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) { m.context.alimony = {MonthlyAlimony(30)}; }},
+    // Margin 3000,00 - 253,40 - 13,20 = 2733,40; 35 % = 956,69: 600,00 whole,
+    // 356,69 of the 500,00, nothing of the 200,00.
+    {"three loans over the margin",
+     Competence(2025, 3),
+     {{1, 3000.00}},
+     {{500, 253.40}, {540, 13.20}, {676, 600.00}},
+     3000.00,
+     1223.29,
+     1776.71,
+     240.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.loans = {Loan("00001", 600), Loan("00002", 500), Loan("00003", 200)};
+     }},
+    // 176:30 hours of 20,00 = 3530,00; 10:30 overtime hours of a 220-hour month at
+    // 1,5: 20,00 x 220 x 1,5 x 10,5 / 220 = 315,00. INSS 113,85 + 114,82 + 1051,12 x
+    // 12 % = 126,13; 354,80. IRRF: the simplified 564,80; 3280,20 x 15 % - 381,44.
+    {"hourly worker",
+     Competence(2025, 3),
+     {},
+     {{1, 3530.00}, {30, 315.00}, {500, 354.80}, {540, 110.59}},
+     3845.00,
+     465.39,
+     3379.61,
+     307.60,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.salaryUnit = kHourlySalary;
+       m.context.baseSalary = 20.00;
+       m.context.weeklyHours = 44;
+       ItemValue(m, 1, "176:30", 0, true);
+       ItemValue(m, 30, "10:30", 0, true);
+     }},
+    // Admitted on 16/01 of a 31-day month: 16 days, 16/30. Danger premium 30 % of
+    // 3000,00 x 16/30 = 480,00 beside the 1600,00 of salary. INSS 113,85 + 562,00 x
+    // 9 % = 50,58.
+    {"admitted on the 16th",
+     Competence(2025, 1),
+     {{1, 1600.00}},
+     {{92, 480.00}, {500, 164.43}, {540, 0}},
+     2080.00,
+     164.43,
+     1915.57,
+     166.40,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.baseSalary = 3000.00;
+       m.context.admission = Date{16, 1, 2025};
+       ItemValue(m, 92, "30", 0, true);
+     }},
+    // PLR: 8000,00 in February paid 8000,00 x 7,5 % - 573,06 = 26,94; now 10000,00 in
+    // the year: 10000,00 x 15 % - 1317,23 = 182,77, less the 26,94.
+    {"PLR with the year's earlier receipts",
+     Competence(2025, 3),
+     {{179, 2000.00}},
+     {{544, 155.83}, {500, 0}},
+     2000.00,
+     155.83,
+     1844.17,
+     0.00,
+     0,
+     0,
+     0,
+     {},
+     {{Competence(2025, 2), {{179, 8000.00}, {544, 26.94}}},
+      {Competence(2024, 12), {{179, 9000.00}, {544, 100.00}}}}},
+    // Settling an advance (326) with February's receipt paid on 05/03: IRRF on 1500,00 +
+    // 3000,00, the simplified 564,80 beating the INSS 75,00 + 253,40; 3935,20 x 22,5 % -
+    // 662,77 = 222,65, less the 13,20 withheld in February.
+    {"advance settled with the month before paid in this one",
+     Competence(2025, 3),
+     {{1, 1000.00}, {326, 500.00}},
+     {{500, 75.00}, {540, 209.45}},
+     1500.00,
+     284.45,
+     1215.55,
+     80.00,
+     0,
+     0,
+     0,
+     {},
+     {{Competence(2025, 2), {{1, 3000.00}, {500, 253.40}, {540, 13.20}}, {5, 3, 2025}}}},
+    // A vacation of 30 days from 20/01/2025: 357 = 1000,00; 4000,00 of INSS base
+    // spread as 1600,00 in January (113,85 + 82,00 x 9 % = 7,38) and 2400,00 in
+    // February (113,85 + 882,00 x 9 % = 79,38): 314,46. IRRF: 4000,00 - 564,80 =
+    // 3435,20 x 15 % - 381,44. Provision 12 + 18 days of 1500,00 / 30, cut to 35 % of
+    // 4000,00 - 314,46 - 133,84 = 3551,70: 1243,10.
+    {"vacation over two months",
+     Competence(2025, 1),
+     {{356, 3000.00}},
+     {{357, 1000.00}, {509, 314.46}, {542, 133.84}, {679, 1243.10}, {500, 0}, {502, 0}},
+     4000.00,
+     1691.40,
+     2308.60,
+     320.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.kind = kVacationCalculation;
+       m.context.vacationDays = 30;
+       m.context.vacationStart = Date{20, 1, 2025};
+       m.context.loans = {Loan("00001", 1500)};
+     }},
+    // Before 12 comes 13, whose 996 and 994 are carried (not November's).
+    // 3000,00 - 253,40 - 50,00 - 0,40 = 2696,20, rounded up by 0,80.
+    {"negative net and rounding carried from month 13",
+     Competence(2025, 12),
+     {{1, 3000.00}},
+     {{990, 50.00}, {988, 0.40}, {500, 253.40}, {540, 0}, {994, 0.80}},
+     3000.80,
+     303.80,
+     2697.00,
+     240.00,
+     0,
+     1,
+     0,
+     {},
+     {{Competence(2025, 13), {{996, 50.00}, {994, 0.40}}},
+      {Competence(2025, 11), {{996, 99.99}}}},
+     [](ReceiptModel& m) { CarryPreviousNet(m); }},
 };
+
+const ReceiptCase& CaseNamed(const std::string& name) {
+  for (const ReceiptCase& c : kCases)
+    if (name == c.name) return c;
+  throw std::invalid_argument(name);
+}
 
 class ReceiptRecalculation : public test::HeadlessTest {
  protected:
@@ -152,24 +340,42 @@ class ReceiptRecalculation : public test::HeadlessTest {
     ASSERT_FALSE(items_.empty());
   }
 
-  ReceiptModel Receipt(const ReceiptCase& c) const {
+  ReceiptModel Receipt(const ReceiptCase& c) {
     ReceiptModel m;
     m.items = &items_;
     m.context.competence = c.competence;
     m.context.category = kEmployee;
+    m.context.workerKey = kWorker;
     m.context.children = c.children;
     m.context.roundingOption = c.roundingOption;
     m.context.dsrOption = c.dsrOption;
     for (const Amount& a : c.entries) AddEntry(m, kRegisterKind, a.code, "", a.amount, 0);
     for (const Amount& a : c.previous) m.previous.byCode[a.code] = a.amount;
+    if (!c.history.empty()) {
+      history_ = ReceiptHistory();
+      for (const Stored& s : c.history) {
+        StoredReceipt r;
+        r.workerKey = kWorker;
+        r.type = s.type;
+        r.paymentDate = s.paid;
+        for (const Amount& a : s.entries) {
+          ReceiptEntry e;
+          e.code = a.code;
+          e.kind = KindFromRegister(items_.at(a.code)[kFieldKind]);
+          e.amount = a.amount;
+          r.entries.push_back(e);
+        }
+        history_.Put(s.competence, r);
+      }
+      m.history = &history_;
+    }
+    if (c.setup) c.setup(m);
     return m;
   }
 
-  PayItemCatalog items_;
-};
-
-TEST_F(ReceiptRecalculation, HandCheckedReceipts) {
-  for (const ReceiptCase& c : kCases) {
+  // Recalculates the case's receipt: its computed entries and totals, and a
+  // second run over its own result that changes nothing.
+  void ExpectReceipt(const ReceiptCase& c) {
     SCOPED_TRACE(c.name);
     ReceiptModel m = Receipt(c);
     RecalculateReceipt(m, kRecalculate);
@@ -182,7 +388,6 @@ TEST_F(ReceiptRecalculation, HandCheckedReceipts) {
     EXPECT_DOUBLE_EQ(m.totals.net, c.net);
     EXPECT_DOUBLE_EQ(m.totals.fgts, c.fgts);
 
-    // A second run over its own result changes nothing.
     const std::vector<ReceiptEntry> first = m.entries;
     RecalculateReceipt(m, kRecalculate);
     ASSERT_EQ(m.entries.size(), first.size());
@@ -191,6 +396,22 @@ TEST_F(ReceiptRecalculation, HandCheckedReceipts) {
       EXPECT_DOUBLE_EQ(m.entries[i].amount, first[i].amount);
     }
   }
+
+  static constexpr const char* kWorker = "00001";
+  PayItemCatalog items_;
+  ReceiptHistory history_;
+};
+
+TEST_F(ReceiptRecalculation, HandCheckedReceipts) {
+  for (const ReceiptCase& c : kCases) ExpectReceipt(c);
+}
+
+TEST_F(ReceiptRecalculation, PreviousThirteenthFromTheStoredMonth13) {
+  ReceiptCase c = CaseNamed("December thirteenth with the part paid before");
+  c.name = "the part paid before read from the month-13 receipt";
+  c.history = {{Competence(2025, 13), c.previous}};
+  c.previous = {};
+  ExpectReceipt(c);
 }
 
 TEST_F(ReceiptRecalculation, ModesAndTheAutomaticSetting) {
@@ -246,6 +467,49 @@ TEST_F(ReceiptRecalculation, EntriesOfTheModel) {
 
   AddEntry(m, kEarning, 999, "", 10.00, 0);  // no such item: no incidences
   EXPECT_EQ(m.entries[0].flags, IncidenceFlags{});
+}
+
+std::vector<std::pair<std::string, double>> Loans(const ReceiptModel& m) {
+  std::vector<std::pair<std::string, double>> loans;
+  for (const ReceiptEntry& e : m.entries)
+    if (e.code == kLoanItem) loans.emplace_back(e.reference + (e.partial ? "*" : ""), e.amount);
+  return loans;
+}
+
+TEST_F(ReceiptRecalculation, LoansWithinTheMargin) {
+  ReceiptModel m = Receipt(CaseNamed("three loans over the margin"));
+  RecalculateReceipt(m, kRecalculate);
+  using Rows = std::vector<std::pair<std::string, double>>;
+  EXPECT_EQ(Loans(m), (Rows{{"00001", 600.00}, {"00002*", 356.69}}));
+
+  // The mark is kept with the stored receipt.
+  const EntryBlock stored = ReadEntries(WriteEntries({0, m.entries}), 0);
+  ASSERT_EQ(stored.entries.size(), m.entries.size());
+  for (size_t i = 0; i < stored.entries.size(); ++i)
+    EXPECT_EQ(stored.entries[i].partial, m.entries[i].partial);
+
+  // Leaving from 23/07/2026: a share of the margin, at most the balance. INSS 2026 on
+  // 3000,00: 121,57 + 115,36 + 97,16 x 12 % = 11,65; margin 2751,42.
+  m.context.competence = Competence(2026, 7);
+  m.context.leaving = Date{31, 7, 2026};
+  m.context.loans = {Loan("00001", 600, 35, 5000), Loan("00002", 500, 10, 100),
+                     Loan("00003", 200, 5, 0)};
+  RecalculateReceipt(m, kRecalculate);
+  EXPECT_EQ(Loans(m), (Rows{{"00001", 962.99}, {"00002", 100.00}}));
+  m.context.leaving = Date{22, 7, 2026};  // before the rule: the instalments up to 963,00
+  RecalculateReceipt(m, kRecalculate);
+  EXPECT_EQ(Loans(m), (Rows{{"00001", 600.00}, {"00002*", 363.00}}));
+}
+
+TEST_F(ReceiptRecalculation, PayrollCompetenceOrder) {
+  const std::pair<Date, Date> kOrder[] = {
+      {Competence(2025, 1), Competence(2024, 12)},
+      {Competence(2025, 5), Competence(2025, 4)},
+      {Competence(2025, 12), Competence(2025, 13)},
+      {Competence(2025, 13), Competence(2025, 11)},
+  };
+  for (const auto& [competence, before] : kOrder)
+    EXPECT_EQ(PreviousPayrollCompetence(competence), before) << FormatCompetence(competence);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "payroll/receipt/alimony_records.h"
+
+#include "payroll/receipt/calculation_context.h"
+#include "payroll/receipt/dependant_counts.h"
+#include "registers/dependant_register.h"
+#include "registers/register_records.h"
+#include "text/numbers.h"
+
+namespace tv {
+namespace {
+
+constexpr int kFirstGroupFlag = 24;  // monthly, thirteenth, vacation, PLR
+constexpr int kTerminationFlag = 28;
+constexpr int kNetWithoutOvertime = 36;
+constexpr int kAlimonyItems[kAlimonyGroups] = {560, 561, 562, 564};
+
+}  // namespace
+
+int AlimonyItem(AlimonyGroup group) { return kAlimonyItems[group]; }
+
+AlimonyGroup AlimonyGroupOf(int code) {
+  for (int g = 0; g < kAlimonyGroups; ++g)
+    if (kAlimonyItems[g] == code) return static_cast<AlimonyGroup>(g);
+  return kMonthlyAlimony;
+}
+
+std::vector<AlimonyRecord> ReadWorkerAlimony(const std::string& workerKey, const Date& competence) {
+  const Date month = TableCompetence(competence);
+  const RegisterDef& def = DependantRegister();
+  const OwnerFilter owned(def, workerKey);
+  std::vector<AlimonyRecord> records;
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (!owned(r) || LeadingInteger(r.Field(def, kDependantKind)) != kDependantAlimony) return true;
+    AlimonyRecord a;
+    a.from = ParseDate(r.Field(def, kDependantFrom));
+    a.until = ParseDate(r.Field(def, kDependantUntil));
+    if (!ValidInMonth(a.from, a.until, month)) return true;
+    a.percentage = ParseAmount(r.Field(def, kDependantPercentage), 2);
+    if (LeadingInteger(r.Field(def, kDependantBase)) == kNetWithoutOvertime)
+      a.baseSelector = kNetWithoutOvertime;
+    a.fixedAmount = ParseAmount(r.Field(def, kDependantFixedAmount), 2);
+    for (int g = 0; g < kAlimonyGroups; ++g) a.groups[g] = r.Field(def, kFirstGroupFlag + g) == "1";
+    a.termination = r.Field(def, kTerminationFlag) == "1";
+    records.push_back(a);
+    return true;
+  });
+  return records;
+}
+
+}  // namespace tv
