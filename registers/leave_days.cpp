@@ -35,10 +35,11 @@ int EmployerPaidDays(int reason, bool continuation) {
 }
 
 char ThirteenthCountOf(int reason) {
-  if (OneOf(reason, {17, 18, 19, 20, 33, 35, 43})) return 'B';
+  if (OneOf(reason, {17, 18, 19, 33, 35, 43})) return 'B';
   if (reason == kWorkAccident) return 'C';
-  if (reason == 29) return 'D';
-  if (reason == kIllness) return 'E';
+  if (reason == 20) return 'D';
+  if (reason == 29) return 'E';
+  if (reason == kIllness) return kNoThirteenthCount;
   return 'A';
 }
 

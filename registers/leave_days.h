@@ -26,9 +26,13 @@ LeaveDayKind DayKindOf(int reason);
 int EmployerPaidDays(int reason, bool continuation);
 
 // The leave count of the thirteenth salary a month away under this reason
-// falls in: 'B' maternity, 'C' work accident or illness, 'D' military
-// service, 'E' illness not related to work; 'A' when the month counts as
-// a normal month.
+// falls in, after the pay items the counts are entered as: 'B' maternity
+// paid by the employer (343), 'C' work accident (935), 'D' maternity paid
+// by the social security (931: adoption or custody), 'E' military service
+// (939); 'A' when the month counts as a normal month; kNoThirteenthCount
+// when the employer owes no thirteenth salary for it (illness not related
+// to work, whose annual bonus the social security pays).
+constexpr char kNoThirteenthCount = 'F';
 char ThirteenthCountOf(int reason);
 
 // A month counts as a twelfth of the thirteenth salary or of the vacation

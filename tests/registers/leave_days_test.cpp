@@ -31,10 +31,11 @@ TEST(LeaveDayKindTest, ReasonsOfTheOfficialTable) {
     LeaveDayKind kind;
     char thirteenth;
   } cases[] = {
-      {1, LeaveDayKind::Leave, 'C'},     {3, LeaveDayKind::Leave, 'E'},
+      {1, LeaveDayKind::Leave, 'C'},     {3, LeaveDayKind::Leave, kNoThirteenthCount},
+      {20, LeaveDayKind::Leave, 'D'},
       {15, LeaveDayKind::Vacation, 'A'}, {16, LeaveDayKind::Worked, 'A'},
       {17, LeaveDayKind::Leave, 'B'},    {21, LeaveDayKind::Absence, 'A'},
-      {29, LeaveDayKind::Leave, 'D'},    {30, LeaveDayKind::Absence, 'A'},
+      {29, LeaveDayKind::Leave, 'E'},    {30, LeaveDayKind::Absence, 'A'},
       {99, LeaveDayKind::Leave, 'A'},
   };
   for (const auto& c : cases) {
