@@ -1,0 +1,163 @@
+#include "payroll/generator/generate_receipts.h"
+
+#include <algorithm>
+
+#include "payroll/averages/thirteenth_salary.h"
+#include "payroll/entry_list.h"
+#include "payroll/generator/worker_roster.h"
+#include "payroll/pay_item_codes.h"
+#include "payroll/receipt/calculation_context.h"
+#include "payroll/receipt/item_value.h"
+#include "payroll/receipt/payment_date.h"
+#include "payroll/receipt/previous_amounts.h"
+#include "payroll/receipt/recalculate_receipt.h"
+#include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt_opening.h"
+
+namespace tv {
+namespace {
+
+constexpr int kAdvancePaidItem = 670;
+constexpr int kFinalPaymentDay = 5;
+
+bool AdvanceItem(int code) {
+  return code == kSalaryAdvanceItem || code == kSalaryAdvanceSettledItem ||
+         code == kAdvancePaidItem || code == kAdvancePaidBeforeItem ||
+         code == kThirteenthAdvanceItem;
+}
+
+bool OnlyAdvances(const std::vector<ReceiptEntry>& entries) {
+  return std::all_of(entries.begin(), entries.end(),
+                     [](const ReceiptEntry& e) { return AdvanceItem(e.code); });
+}
+
+class Generator {
+ public:
+  Generator(ui::Window* owner, const GeneratorInput& in) : owner_(owner), in_(in) {
+    model_.items = &items_;
+    model_.history = &history_;
+  }
+
+  GeneratorResult Run(const GeneratorProgress& progress) {
+    PaymentDateInput payment;
+    payment.competence = in_.competence;
+    payment.type = ContentReceiptType(in_.content);
+    payment.date = in_.paymentDate;
+    if ((in_.competenceLimit && !in_.competenceLimit(owner_, in_.competence)) ||
+        !CheckPaymentDate(owner_, payment) ||
+        !LoadReceiptHistory(owner_, history_, HistoryCompetences(in_.competence))) {
+      result_.refused = true;
+      return result_;
+    }
+    std::vector<std::pair<const EmployerChoice*, WorkerRow>> workers;
+    for (const EmployerChoice& e : in_.employers)
+      for (WorkerRow& w : ReadEmployerWorkers(e.key))
+        if (WorksInCompetence(w, in_.competence)) workers.emplace_back(&e, std::move(w));
+    const int total = static_cast<int>(workers.size());
+    for (int i = 0; i < total; ++i) {
+      if (progress && !progress(i, total)) {
+        result_.interrupted = true;
+        break;
+      }
+      Generate(*workers[static_cast<size_t>(i)].first, workers[static_cast<size_t>(i)].second);
+    }
+    return result_;
+  }
+
+ private:
+  void Fail(const std::string& problem) {
+    ++result_.failed;
+    result_.problems.push_back(problem);
+  }
+
+  void Generate(const EmployerChoice& employer, const WorkerRow& worker) {
+    ReceiptModel& m = model_;
+    OpenedReceipt opened;
+    const int type = ContentReceiptType(in_.content);
+    if (!OpenReceipt(owner_, m, employer.record, worker.record, in_.competence, type, opened)) {
+      Fail("Erro ao ler o recibo do trabalhador " + worker.key + ".");
+      return;
+    }
+    if (opened.stored && in_.existing == kSkipExisting && !OnlyAdvances(m.entries)) return;
+    if (opened.unknownItem && in_.existing != kDiscardExisting) {
+      Fail(UnknownPayItemText(worker.key, opened.unknownItem));
+      return;
+    }
+    if (in_.existing == kDiscardExisting) {  // a new receipt on the worker's salary of today
+      m.entries.clear();
+      m.context.baseSalary = worker.fixed.baseAmount;
+    }
+    if (m.context.baseSalary <= 0 && m.context.salaryUnit != kOtherSalary) {
+      Fail("O trabalhador " + worker.key + " não tem salário base.");
+      return;
+    }
+    if (m.paymentDate.Empty()) m.paymentDate = in_.paymentDate;
+    Fill(m, worker);
+    RecalculateReceipt(m, kRecalculate);
+    SaveReceiptOptions options;
+    options.interactive = false;
+    options.announce = false;
+    options.writer = &writer_;
+    if (SaveReceipt(owner_, m, options) != SaveOutcome::kSaved) {
+      ++result_.failed;
+      return;
+    }
+    history_.Put(in_.competence, StoredFromModel(m));
+    ++result_.generated;
+  }
+
+  void Fill(ReceiptModel& m, const WorkerRow& worker) {
+    const bool final = m.type == kFinalReceipt;
+    if (final) AddFixedEntries(m, worker.fixed.entries);
+    if (m.type != kSalaryAdvanceReceipt) ThirteenthEntries(m, 0, 0, in_.item, in_.itemReference);
+    if (in_.item > 0 && in_.item != kThirteenthAdvanceItem)
+      ItemValue(m, in_.item, in_.itemReference, 0, true);
+    if (final) CarryPreviousNet(m);
+    for (const ImportLine& line : in_.imports) {
+      if (!SameWorker(line.workerKey, worker.key)) continue;
+      if (line.amount <= 0) RemoveEntry(m, line.code);
+      else AddEntry(m, kRegisterKind, line.code, line.reference, line.amount, 0);
+    }
+  }
+
+  ui::Window* owner_;
+  const GeneratorInput& in_;
+  PayItemCatalog items_ = LoadPayItemCatalog();
+  ReceiptHistory history_;
+  ReceiptFileWriter writer_{in_.competence};
+  ReceiptModel model_;
+  GeneratorResult result_;
+};
+
+}  // namespace
+
+int ContentReceiptType(int content) {
+  switch (content) {
+    case kAdvanceContent: return kSalaryAdvanceReceipt;
+    case kThirteenthAdvanceContent: return kThirteenthAdvanceReceipt;
+    default: return kFinalReceipt;
+  }
+}
+
+Date ProposedPaymentDate(const Date& competence, int content) {
+  PaymentDateInput in;
+  in.competence = competence;
+  in.type = ContentReceiptType(content);
+  const PaymentRange range = AllowedPaymentDates(in);
+  if (in.type != kFinalReceipt || competence.month == kThirteenthMonth) return range.last;
+  return {kFinalPaymentDay, range.last.month, range.last.year};
+}
+
+GeneratorResult GenerateReceipts(ui::Window* owner, const GeneratorInput& in,
+                                 const GeneratorProgress& progress) {
+  return Generator(owner, in).Run(progress);
+}
+
+std::string GeneratorSummary(const GeneratorResult& result) {
+  std::string text = "Recibos gerados: " + std::to_string(result.generated);
+  if (result.failed > 0)
+    text += "\n\nRecibos com erro para gravar: " + std::to_string(result.failed);
+  return text;
+}
+
+}  // namespace tv

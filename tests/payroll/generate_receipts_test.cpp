@@ -1,0 +1,123 @@
+#include "payroll/generator/generate_receipts.h"
+
+#include <gtest/gtest.h>
+
+#include "payroll/receipt/receipt_file.h"
+#include "payroll/stored_entries.h"
+#include "registers/employer_register.h"
+#include "registers/worker_register.h"
+#include "store/data_folder.h"
+#include "tests/payroll/competence.h"
+#include "tests/payroll/entry_builder.h"
+#include "tests/payroll/pay_item_records.h"
+#include "tests/registers/record_builder.h"
+#include "tests/support/headless_fixture.h"
+
+namespace tv {
+namespace {
+
+using test::StoredEntry;
+
+constexpr int kAdmission = 68;
+const Date kMarch = test::Competence(2025, 3);
+
+std::string Worker(const std::string& code, const std::string& employer, double salary,
+                   const std::string& admission) {
+  const std::string block =
+      WriteEntries({salary, {StoredEntry(kEarning, 1, "1", salary)}}).substr(0, 619);
+  return test::BuildRecord(WorkerRegister(), {{kWorkerCode, code},
+                                              {kWorkerName, "TRABALHADOR " + code},
+                                              {kWorkerEmployer, employer},
+                                              {kAdmission, admission},
+                                              {kWorkerSalaryType, "1"},
+                                              {kWorkerBaseSalary, block.substr(0, 18)},
+                                              {kWorkerFixedEntries, block.substr(18)}});
+}
+
+class GenerateReceiptsTest : public test::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    MakePeriodFolders();
+    test::CopyShipped("F31R0.DA2", "F31R0.DAT");
+    std::ofstream(kEmployerFile, std::ios::binary)
+        << test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}});
+    std::ofstream(kWorkerFile, std::ios::binary)
+        << Worker("00001", "00001", 1518, "01/01/2020")    // generated
+        << Worker("00002", "00001", 0, "01/01/2020")       // no base salary
+        << Worker("00003", "00001", 2000, "01/01/2020")    // stored receipt with item 777
+        << Worker("00004", "00001", 2000, "01/04/2025")    // admitted after the competence
+        << Worker("00005", "00002", 2000, "01/01/2020");  // another employer
+    StoredReceipt stale;
+    stale.workerKey = "00003";
+    stale.paymentDate = {5, 4, 2025};
+    stale.baseSalary = 2000;
+    stale.entries = {StoredEntry(kEarning, 1, "1", 2000), StoredEntry(kEarning, 777, "", 10)};
+    ASSERT_TRUE(WriteReceipt(nullptr, kMarch, stale));
+    in_.competence = kMarch;
+    in_.paymentDate = {5, 4, 2025};
+    in_.employers = {{0, "00001"}};
+  }
+  GeneratorInput in_;
+};
+
+// Bad data leaves its receipt alone and is counted; the rest is generated.
+TEST_F(GenerateReceiptsTest, BadWorkersAreCountedAndTheirReceiptsLeftAlone) {
+  const std::string before = test::ReadBytes("R61/202503.DAT");
+  in_.existing = kKeepExisting;
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+  EXPECT_EQ(GeneratorSummary(result), "Recibos gerados: 1\n\nRecibos com erro para gravar: 2");
+  EXPECT_EQ(result.problems,
+            (std::vector<std::string>{
+                "O trabalhador 00002 não tem salário base.",
+                "O recibo do trabalhador 00003 tem a rubrica 777, que não existe no cadastro de "
+                "rubricas."}));
+  const std::string after = test::ReadBytes("R61/202503.DAT");
+  ASSERT_EQ(after.size(), 2u * kReceiptRecordLength);
+  EXPECT_EQ(after.substr(0, kReceiptRecordLength), before);
+
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00001", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(r.paymentDate, in_.paymentDate);
+  ASSERT_GE(r.entries.size(), 2u);
+  EXPECT_EQ(r.entries[0].code, 1);
+  EXPECT_DOUBLE_EQ(r.entries[0].amount, 1518);
+  EXPECT_EQ(r.entries[1].code, 500);
+  EXPECT_DOUBLE_EQ(r.entries[1].amount, 113.85);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(GenerateReceiptsTest, ExistingReceiptsSkippedOrDiscarded) {
+  in_.existing = kKeepExisting;
+  GenerateReceipts(nullptr, in_, nullptr);
+  in_.existing = kSkipExisting;
+  EXPECT_EQ(GenerateReceipts(nullptr, in_, nullptr).generated, 0);
+  in_.existing = kDiscardExisting;
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+  EXPECT_EQ(result.generated, 2);  // 00003 starts again without item 777
+  EXPECT_EQ(test::ReadBytes("R61/202503.DAT").size(), 2u * kReceiptRecordLength);
+}
+
+TEST_F(GenerateReceiptsTest, StopBetweenWorkersAndRefusalsBeforeTheRun) {
+  in_.existing = kDiscardExisting;
+  int calls = 0;
+  const GeneratorResult stopped = GenerateReceipts(nullptr, in_, [&](int done, int total) {
+    EXPECT_EQ(total, 3);
+    ++calls;
+    return done < 1;
+  });
+  EXPECT_TRUE(stopped.interrupted);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(stopped.generated, 1);
+
+  in_.paymentDate = {11, 4, 2025};
+  const std::string before = test::ReadBytes("R61/202503.DAT");
+  EXPECT_TRUE(GenerateReceipts(nullptr, in_, nullptr).refused);
+  EXPECT_EQ(LastBoxText(), "A data do pagamento deve ser de 01/03/2025 a 10/04/2025.");
+  EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
+}
+
+}  // namespace
+}  // namespace tv
