@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "payroll/receipt/receipt_file.h"
+#include "payroll/termination/termination_dialog.h"
+#include "payroll/vacation/vacation_dialog.h"
+#include "registers/worker_register.h"
+#include "resources/resources.h"
+#include "tests/payroll/file_bytes.h"
+#include "tests/payroll/payroll_folder.h"
+#include "tests/registers/record_builder.h"
+
+namespace tv {
+namespace {
+
+long NumberOne() { return 1; }
+
+class VacationDialogsTest : public test::PayrollFolderTest {
+ protected:
+  void SetUp() override {
+    PayrollFolderTest::SetUp();
+    resources::RegisterDialogs();
+    test::WriteFileBytes(kWorkerFile,
+                         test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
+                                                              {kWorkerName, "ANA"},
+                                                              {kWorkerEmployer, "00001"},
+                                                              {kWorkerAdmissionDate, "01/01/2024"},
+                                                              {kWorkerVacationStart, "01/01/2024"},
+                                                              {kWorkerLeavingDate, "14/03/2025"},
+                                                              {kWorkerLeavingCause, "02"},
+                                                              {kWorkerNoticeDate, "14/03/2025"},
+                                                              {kWorkerNoticeOption, "2"},
+                                                              {81, "101"},
+                                                              {kWorkerSalaryType, "1"},
+                                                              {kWorkerBaseSalary, "3.000,00"}}));
+    s_.selectedEmployer = "00001";
+    s_.selectedRecord = 0;
+    s_.workingDate = Date{1, 1, 2025};
+  }
+
+  double StoredAmount(const Date& competence, int code) {
+    StoredReceipt r;
+    bool found = false;
+    ReadReceipt(nullptr, competence, "00001", kFinalReceipt, r, found);
+    for (const ReceiptEntry& e : r.entries)
+      if (e.code == code) return e.amount;
+    return 0;
+  }
+
+  Session s_;
+};
+
+TEST_F(VacationDialogsTest, VacationProposesTheEntitledDaysAndSaves) {
+  VacationSaveOptions options;
+  options.nextNumber = NumberOne;
+  Script(
+      "choose 101 00001\nexpect-control 112 01/01/2024\nexpect-control 113 31/12/2024\n"
+      "expect-control 115 30\nexpect-control 120 30\nexpect-control 122 3.000,00\n"
+      "set 110 20/01/2025\nleave 110\nset 115 20\nleave 115\nset 116 10\nleave 116\n"
+      "expect-control 111 08/02/2025\nexpect-control 191 4.000,00\n"
+      "set 117 18/01/2025\nleave 117\nclick 300\n");
+  EXPECT_EQ(RunVacationDialog(nullptr, s_, options), 1);
+  EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
+  EXPECT_EQ(LastBoxText(),
+            "Férias salvas com sucesso.\n\n2 recibos de salário atualizados com os dias de férias "
+            "no mês.");
+  EXPECT_DOUBLE_EQ(StoredAmount(Date{1, 2, 2025}, 356), 800);
+}
+
+TEST_F(VacationDialogsTest, TerminationCalculatesAndSavesTheLeavingMonth) {
+  Script("choose 101 00001\nset 117 20/03/2025\nleave 117\nclick 300\n");
+  EXPECT_EQ(RunTerminationDialog(nullptr, s_, nullptr), 1);
+  EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
+  EXPECT_EQ(LastBoxText(), "Recibo 03/2025 salvo com sucesso.");
+  EXPECT_DOUBLE_EQ(StoredAmount(Date{1, 3, 2025}, 405), 3300);  // 33 days: one full year
+
+  s_.dialogMode = kReopenTerminationCommand;
+  Script("choose 101 00001\nexpect-control 116 14/03/2025\nclick 2\n");
+  RunTerminationDialog(nullptr, s_, nullptr);
+  EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
+}
+
+TEST_F(VacationDialogsTest, ReopeningATerminationNeverSavedCalculatesANewOne) {
+  s_.dialogMode = kReopenTerminationCommand;
+  Script("choose 101 00001\nclick 2\n");
+  RunTerminationDialog(nullptr, s_, nullptr);
+  EXPECT_NE(Output().find("[Rescisão] A rescisão ainda não foi gravada.\\n\\nSerá calculada uma "
+                          "nova rescisão. -> ok"),
+            std::string::npos)
+      << Output();
+}
+
+}  // namespace
+}  // namespace tv
