@@ -61,4 +61,10 @@ bool ClosePrintJob(PrintContext& ctx) {
   return true;
 }
 
+void AbandonPrintJob(PrintContext& ctx) {
+  if (ctx.surface) ctx.surface->AbortDoc();
+  ctx.surface.reset();
+  ctx.hourglass.reset();
+}
+
 }  // namespace tv

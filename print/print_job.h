@@ -23,4 +23,8 @@ bool OpenPrintJob(ui::Window* owner, PrintContext& ctx, const std::string& docum
 // could not be completed ("Erro ao finalizar o documento.").
 bool ClosePrintJob(PrintContext& ctx);
 
+// Drops the document of a job that stops before printing anything: no
+// output is left behind and nothing is shown.
+void AbandonPrintJob(PrintContext& ctx);
+
 }  // namespace tv

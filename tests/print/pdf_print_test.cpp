@@ -8,49 +8,17 @@
 #include <regex>
 #include <sstream>
 
-#include "admin/config_file.h"
-#include "platform/gdi/printer_driver.h"
 #include "print/fit_columns.h"
 #include "print/line_primitives.h"
 #include "print/page_header.h"
 #include "print/print_job.h"
 #include "print/text_primitives.h"
-#include "resources/resources.h"
-#include "store/data_folder.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/print/pdf_fixture.h"
 
 namespace tv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
-class PdfPrint : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    SetProductRoot(Folder());
-    resources::RegisterDialogs();
-    former_ = gdi::SetPrinterDriver(gdi::MakeSystemPrinterDriver());
-    ASSERT_TRUE(EnsureConfigFile());
-    ASSERT_TRUE(SetPrinterMode(nullptr, 3));
-  }
-  void TearDown() override {
-    gdi::SetPrinterDriver(std::move(former_));
-    HeadlessTest::TearDown();
-  }
-  std::unique_ptr<gdi::PrinterDriver> former_;
-};
 
 TEST_F(PdfPrint, AListingOfTwoPagesReadsBackWithItsTextAndFonts) {
   Script("choose 100 PDF\nclick 1\n");
