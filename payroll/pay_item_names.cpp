@@ -1,6 +1,7 @@
 #include "payroll/pay_item_names.h"
 
 #include "payroll/pay_item_codes.h"
+#include "payroll/salary_unit.h"
 
 namespace tv {
 namespace {
@@ -20,9 +21,9 @@ std::string Lookup(const Name (&table)[N], int value, const char* otherwise) {
 constexpr Name kUnits[] = {
     {'1', "horas"}, {'2', "dias"}, {'3', "meses"}, {'4', "quant"}, {'5', "%"}};
 constexpr Name kSalaryUnits[] = {
-    {kSalaryUnset, "mês"},      {kSalaryMonthly, "mês"}, {kSalaryFortnightly, "quinzenas"},
-    {kSalaryWeekly, "semanas"}, {kSalaryDaily, "dias"},  {kSalaryHourly, "horas"},
-    {kSalaryByTask, "tarefas"}};
+    {kUnsetSalary, "mês"},      {kMonthlySalary, "mês"}, {kFortnightlySalary, "quinzenas"},
+    {kWeeklySalary, "semanas"}, {kDailySalary, "dias"},  {kHourlySalary, "horas"},
+    {kTaskSalary, "tarefas"}};
 constexpr Name kBases[] = {{1, "Salário mínimo"},  {10, "Salário base"}, {23, "Sal + Ins + Per"},
                            {30, "Remuneração"},    {35, "Líquido (PA)"}, {46, "Média 6 meses"},
                            {50, "Média 12 meses"}, {53, "13º salário"},  {57, "Férias"},

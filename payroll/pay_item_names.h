@@ -5,17 +5,6 @@
 
 namespace tv {
 
-// The worker's salary unit (worker field 113).
-enum SalaryUnit : int {
-  kSalaryUnset = 0,
-  kSalaryMonthly = 1,
-  kSalaryFortnightly = 2,
-  kSalaryWeekly = 3,
-  kSalaryDaily = 4,
-  kSalaryHourly = 5,
-  kSalaryByTask = 6,
-};
-
 // The unit shown next to an entry's reference: "horas", "dias", "meses",
 // "quant", "%" or nothing by register unit; item 001 of unit "4" follows the
 // worker's salary unit ("mês", "quinzenas", "semanas", "dias", "horas",

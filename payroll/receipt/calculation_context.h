@@ -7,6 +7,7 @@
 
 #include "payroll/receipt/alimony_records.h"
 #include "payroll/receipt/worker_loans.h"
+#include "payroll/salary_unit.h"
 #include "registers/leave_days.h"
 #include "text/dates.h"
 
@@ -19,17 +20,6 @@ enum CalculationKind : int {
   kSalaryReceiptCalculation = 1,
   kVacationCalculation = 2,
   kTerminationCalculation = 3,
-};
-
-// Worker field 113.
-enum SalaryUnit : int {
-  kMonthlySalary = 1,
-  kFortnightlySalary = 2,
-  kWeeklySalary = 3,
-  kDailySalary = 4,
-  kHourlySalary = 5,
-  kTaskSalary = 6,
-  kOtherSalary = 7,
 };
 
 struct CalculationContext {
