@@ -2,28 +2,19 @@
 
 #include <cstdlib>
 
+#include "efiles/event_fields.h"
 #include "efiles/xml_writer.h"
-#include "text/dates.h"
 #include "text/text_helpers.h"
 
 namespace tv {
 
 namespace {
 
-int Number(const std::string& field) { return std::atoi(Trim(field).c_str()); }
-
 bool IsCnpjInscription(ui::Window* owner, const EventEmployer& employer) {
   std::string number;
   int type = 0;
   GetInsc(owner, employer.party, employer.record, "12xx", number, type);
   return type == kInscCnpj;
-}
-
-// The electronic employee register option is declared for validities that
-// start by 01/2026.
-bool DeclaresElectronicRegister(const Validity& validity) {
-  Date start = ParseCompetenceDate(1, validity.start);
-  return start.year * 100 + start.month <= 202601;
 }
 
 void WriteCertificate(XmlFile& file, const ExemptionCertificate& c) {
@@ -40,23 +31,25 @@ void WriteCertificate(XmlFile& file, const ExemptionCertificate& c) {
 }
 
 void WriteInfoCadastro(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
-                       const EmployerEventData& data, const EventChoices& choices) {
-  int classTrib = Number(employer.taxClassification);
+                       const EmployerEventData& data) {
+  int classTrib = FieldNumber(employer.taxClassification);
   int nature = LegalNatureCode(employer.record.legalNature);
   OpenTag(file, "infoCadastro");
   WriteDigits(file, "classTrib", employer.taxClassification, 2);
   if (IsCnpjInscription(owner, employer)) {
-    WriteInt(file, "indCoop", data.cooperative.rfind('9', 0) == 0 ? 3 : Number(data.cooperative),
-             1);
-    WriteInt(file, "indConstr", Number(data.workClass) == 41 ? 1 : 0, 1);
+    WriteInt(file, "indCoop",
+             data.cooperative.rfind('9', 0) == 0 ? 3 : FieldNumber(data.cooperative), 1);
+    WriteInt(file, "indConstr", FieldNumber(data.workClass) == 41 ? 1 : 0, 1);
   }
   WriteInt(file, "indDesFolha", PayrollReliefIndicator(data.payrollRelief, nature), 1);
   if ((classTrib == 21 && nature == 412) || classTrib == 7)
-    WriteInt(file, "indOpcCP", Number(data.fpas) == 604 ? 1 : 2, 1);
+    WriteInt(file, "indOpcCP", FieldNumber(data.fpas) == 604 ? 1 : 2, 1);
   if (classTrib != 21 && classTrib != 22 && !data.size.empty() &&
       (data.size[0] == '1' || data.size[0] == '2'))
     WriteValue(file, "indPorte", "S", 0);
-  if (DeclaresElectronicRegister(choices.validity)) WriteInt(file, "indOptRegEletron", 1, 1);
+  // The published schema requires the option for every validity, so it is
+  // declared whatever month the validity starts in.
+  WriteInt(file, "indOptRegEletron", 1, 1);
   if (nature >= 100 && nature <= 199) WriteDigits(file, "cnpjEFR", data.efrCnpj, 14);
   if (data.pisOnPayroll.rfind('1', 0) == 0) WriteValue(file, "indTribFolhaPisPasep", "S", 0);
   if (classTrib == 80 && data.hasCertificate) WriteCertificate(file, data.certificate);
@@ -75,7 +68,7 @@ int LegalNatureCode(const std::string& legalNature) {
 }
 
 int PayrollReliefIndicator(const std::string& payrollRelief, int legalNature) {
-  if (Number(payrollRelief) == 0) return 0;
+  if (FieldNumber(payrollRelief) == 0) return 0;
   bool publicBody =
       legalNature == 103 || legalNature == 106 || legalNature == 124 || legalNature == 133;
   return publicBody ? 2 : 1;
@@ -91,7 +84,7 @@ void WriteS1000(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   OpenTag(lot.file, "idePeriodo");
   WriteValidity(lot.file, choices.validity);
   CloseTag(lot.file, "idePeriodo");
-  if (action != 3) WriteInfoCadastro(owner, lot.file, employer, data, choices);
+  if (action != 3) WriteInfoCadastro(owner, lot.file, employer, data);
   WriteNewValidity(lot.file, action, choices.newValidity);
   EndEvent(lot.file, false, kind.element, kind.info, action);
 }

@@ -114,12 +114,8 @@ void WriteIdeEvento(ui::Window* owner, LotState& lot, const EventEmployer& emplo
       WriteInt(file, "indApuracao", period.indApuracao, 1);
     WriteValue(file, "perApur", period.text, 0);
   }
-  if (!reinf && WritesIndGuia(number) && std::atoi(employer.taxClassification.c_str()) == 22) {
-    std::string inscription;
-    int type = 0;
-    GetInsc(owner, employer.party, employer.record, "1x34", inscription, type);
-    if (type != kInscCno) WriteValue(file, "indGuia", "1", 0);
-  }
+  if (!reinf && WritesIndGuia(number) && PaysThroughGuide(owner, employer))
+    WriteValue(file, "indGuia", "1", 0);
   WriteInt(file, "tpAmb", choices.environment, 1);
   WriteInt(file, "procEmi", 1, 1);
   WriteValue(file, "verProc", "1.00", 0);
@@ -127,6 +123,14 @@ void WriteIdeEvento(ui::Window* owner, LotState& lot, const EventEmployer& emplo
 }
 
 }  // namespace
+
+bool PaysThroughGuide(ui::Window* owner, const EventEmployer& employer) {
+  if (std::atoi(employer.taxClassification.c_str()) != 22) return false;
+  std::string inscription;
+  int type = 0;
+  GetInsc(owner, employer.party, employer.record, "1x34", inscription, type);
+  return type != kInscCno;
+}
 
 bool StartLots(ui::Window* owner, LotState& lot, const std::string& folder, const DateTime& run) {
   lot = LotState();

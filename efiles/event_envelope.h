@@ -59,6 +59,10 @@ struct EventRunHooks {
   std::function<std::string(const std::string& code, const LotState&)> previousReceipt;
 };
 
+// indGuia: an employer of tax classification 22 whose establishment is not
+// a construction work (CNO) pays through the guide.
+bool PaysThroughGuide(ui::Window* owner, const EventEmployer& employer);
+
 // Starts a run: a zeroed lot state stamped with the run's moment, writing
 // into `folder`, with lot file 1 open. False when it could not be opened
 // (OpenFileXml's message and flag).

@@ -1,35 +1,21 @@
 #include "efiles/pay_item_event.h"
 
-#include <cstdlib>
-
 #include "efiles/employer_event.h"
+#include "efiles/event_fields.h"
 #include "efiles/xml_error.h"
 #include "efiles/xml_writer.h"
 #include "platform/ui/message_box.h"
-#include "text/dates.h"
-#include "text/text_helpers.h"
 
 namespace tv {
 
 namespace {
-
-int Number(const std::string& field) { return std::atoi(Trim(field).c_str()); }
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 
 void Refuse(ui::Window* owner, const std::string& text) {
   ui::MessageBox(owner, text, "Rubrica", ui::kIconError);
   SetXmlError(true);
 }
 
-// A process type of '1' or '2' (field 8, field 18), else "".
-std::string OneOrTwo(const std::string& field) { return field == "1" || field == "2" ? field : ""; }
-
-void WriteProcesses(XmlFile& file, const std::vector<ItemProcess>& processes) {
+void WriteProcesses(XmlFile& file, const std::vector<EmployerProcess>& processes) {
   const struct {
     int usage;
     const char* group;
@@ -38,12 +24,12 @@ void WriteProcesses(XmlFile& file, const std::vector<ItemProcess>& processes) {
                  {310, "ideProcessoFGTS"},
                  {313, "ideProcessoPisPasep"}};
   for (const auto& g : kGroups) {
-    for (const ItemProcess& p : processes) {
+    for (const EmployerProcess& p : processes) {
       if (p.usage != g.usage) continue;
       OpenTag(file, g.group);
       if (g.usage == 311) WriteValue(file, "tpProc", OneOrTwo(p.type), 0);
       WriteValue(file, "nrProc", p.number, 0);
-      if (g.usage == 311) WriteValue(file, "extDecisao", OneOrTwo(p.decision), 0);
+      if (g.usage == 311) WriteValue(file, "extDecisao", OneOrTwo(p.extent), 0);
       if (g.usage != 310) WriteValue(file, "codSusp", p.suspension, 0);
       CloseTag(file, g.group);
     }
@@ -51,13 +37,12 @@ void WriteProcesses(XmlFile& file, const std::vector<ItemProcess>& processes) {
 }
 
 void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
-                       const PayItemEventData& item, const std::vector<ItemProcess>& processes,
+                       const PayItemEventData& item, const std::vector<EmployerProcess>& processes,
                        const EventChoices& choices) {
   OpenTag(file, "dadosRubrica");
   WriteValue(file, "dscRubr", item.description, 0);
   WriteDigits(file, "natRubr", item.nature, 4);
-  Date start = ParseCompetenceDate(1, choices.validity.start);
-  if (Number(item.nature) == 9253 && start.year * 100 + start.month < 202407)
+  if (FieldNumber(item.nature) == 9253 && CompetenceKey(choices.validity.start) < 202407)
     Refuse(owner, "A rubrica " + item.code + " deve ter a validade 07/2024.");
   WriteValue(file, "tpRubr", item.type, 0);
   WriteValue(file, "codIncCP", SocialSecurityCode(item.socialSecurity), 2);
@@ -67,7 +52,7 @@ void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& em
   int nature = LegalNatureCode(employer.record.legalNature);
   if (nature >= 100 && nature <= 199)
     WriteValue(file, "tetoRemun", CeilingCode(item.socialSecurity, choices.year, choices.month), 0);
-  if (Number(item.type) == 4) WriteValue(file, "observacao", item.description, 0);
+  if (FieldNumber(item.type) == 4) WriteValue(file, "observacao", item.description, 0);
   WriteProcesses(file, processes);
   CloseTag(file, "dadosRubrica");
 }
@@ -75,24 +60,24 @@ void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& em
 }  // namespace
 
 std::string SocialSecurityCode(const std::string& field) {
-  return Number(field) == 80 ? "11" : field;
+  return FieldNumber(field) == 80 ? "11" : field;
 }
 
 std::string IncomeTaxCode(const std::string& field) {
-  if (Number(field) == 0) return "9";
-  if (Number(field) == 78) return "79";
+  if (FieldNumber(field) == 0) return "9";
+  if (FieldNumber(field) == 78) return "79";
   return field;
 }
 
 std::string PisPasepCode(const std::string& socialSecurity) {
-  int code = Number(socialSecurity);
+  int code = FieldNumber(socialSecurity);
   if (IsOneOf(code, {11, 13, 80})) return "11";
   if (IsOneOf(code, {12, 14})) return "12";
   return "00";
 }
 
 std::string CeilingCode(const std::string& socialSecurity, int year, int month) {
-  int code = Number(socialSecurity);
+  int code = FieldNumber(socialSecurity);
   bool before112020 = year * 100 + month < 202011;
   bool limited = IsOneOf(code, {11, 12, 13, 14, 15, 16, 21, 22, 80}) ||
                  (IsOneOf(code, {25, 26}) && before112020);
@@ -101,13 +86,13 @@ std::string CeilingCode(const std::string& socialSecurity, int year, int month) 
 
 void WriteS1010(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const PayItemEventData& item,
-                const std::vector<ItemProcess>& processes, const EventChoices& choices,
+                const std::vector<EmployerProcess>& processes, const EventChoices& choices,
                 const EventRunHooks& hooks) {
   if (!lot.file.IsOpen()) return;
   const EventKind kind{"S-1010", "evtTabRubrica", "infoRubrica"};
   SetEventItem(lot, item.code, "", "", choices.validity);
   int action = BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
-  int code = Number(item.code);
+  int code = FieldNumber(item.code);
   if (action == 1 && (code == 543 || code == 685))
     Refuse(owner, "A rubrica " + item.code + " está inativa e não pode ser incluída.");
   OpenTag(lot.file, "ideRubrica");

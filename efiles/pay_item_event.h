@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/employer_process.h"
 #include "efiles/event_envelope.h"
 
 namespace tv {
@@ -19,15 +20,6 @@ struct PayItemEventData {
   std::string nature;          // field 19, natRubr
 };
 
-// A process of the employer's process register that the event refers to.
-struct ItemProcess {
-  int usage = 0;           // field 5: 310 FGTS, 311 CP, 312 IRRF, 313 PIS/PASEP
-  std::string type;        // field 8
-  std::string number;      // field 6
-  std::string decision;    // field 18, extDecisao
-  std::string suspension;  // field 14, codSusp
-};
-
 // The codes written for the incidences of a pay item.
 std::string SocialSecurityCode(const std::string& field);  // "11" for 80
 std::string IncomeTaxCode(const std::string& field);       // "9" for 0, "79" for 78
@@ -36,12 +28,14 @@ std::string PisPasepCode(const std::string& socialSecurity);
 std::string CeilingCode(const std::string& socialSecurity, int year, int month);
 
 // Writes one S-1010 into the run's lot; nothing without an open lot file.
+// The processes are the employer's: those of usage 311 (CP), 312 (IRRF),
+// 310 (FGTS) and 313 (PIS/PASEP) are written in their groups.
 // Items 543 and 685 are refused for inclusion ("A rubrica %s está inativa e
 // não pode ser incluída."), nature 9253 before 07/2024 too ("A rubrica %s
 // deve ter a validade 07/2024."), both with caption "Rubrica".
 void WriteS1010(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const PayItemEventData& item,
-                const std::vector<ItemProcess>& processes, const EventChoices& choices,
+                const std::vector<EmployerProcess>& processes, const EventChoices& choices,
                 const EventRunHooks& hooks = {});
 
 }  // namespace tv

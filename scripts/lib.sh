@@ -8,7 +8,7 @@ TV_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzip-dev libxml2-dev
+  libzip-dev libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
   zip unzip poppler-utils
 )

@@ -45,6 +45,17 @@ EventEmployer Company(const char* classTrib, const char* nature) {
 }
 
 const Case kCases[] = {
+    // The schema requires the electronic register option for every validity.
+    {"validity from 2026 on",
+     Company("99", "2062"),
+     Data("0", "0", "0", "3"),
+     1,
+     {"03/2026", ""},
+     {},
+     "<iniValid>2026-03</iniValid>\r\n</idePeriodo>\r\n<infoCadastro>\r\n"
+     "<classTrib>99</classTrib>\r\n<indCoop>0</indCoop>\r\n<indConstr>0</indConstr>\r\n"
+     "<indDesFolha>0</indDesFolha>\r\n<indOptRegEletron>1</indOptRegEletron>\r\n"
+     "</infoCadastro>\r\n"},
     {"company",
      Company("99", "2062"),
      Data("0", "41", "1", "1"),

@@ -3,56 +3,31 @@
 // against the published schema.
 #include "efiles/pay_item_event.h"
 
-#include "tests/efiles/schema_check.h"
-#include "tests/efiles/xml_test_fixture.h"
+#include "tests/efiles/event_lot_fixture.h"
 
 namespace tv {
 namespace {
-
-const char kCnpj[] = "11.222.333/0001-81";
-
-std::string Schema() { return test::EsocialSchemaFolder() + "/v_S_01_03_00/evtTabRubrica.xsd"; }
 
 PayItemEventData Item(const char* code, const char* type = "1", const char* cp = "11",
                       const char* irrf = "11", const char* nature = "1000") {
   return {code, std::string("Salario ") + code, type, "11", cp, irrf, nature};
 }
 
-class PayItemEventTest : public test::XmlTest {
+class PayItemEventTest : public test::EventLotTest {
  protected:
-  void SetUp() override {
-    XmlTest::SetUp();
-    ASSERT_TRUE(StartLots(nullptr, lot_, Folder(), {{13, 12, 2026}, {4, 50, 7, 0}}));
-    choices_.environment = 2;
-    choices_.year = 2025;
-    choices_.month = 1;
-    choices_.validity = {"01/2025", ""};
+  void Write(const PayItemEventData& item, const std::vector<EmployerProcess>& processes = {}) {
+    WriteS1010(nullptr, lot_, employer_, transmitter_, item, processes, choices_);
   }
-  void Write(const PayItemEventData& item, const std::vector<ItemProcess>& processes = {}) {
-    WriteS1010(nullptr, lot_, employer_, {"1", {}}, item, processes, choices_);
-  }
-  // Closes the lot and checks each of its events against the schema.
-  void ExpectValidEvents(int lot = 1) {
-    ASSERT_TRUE(CloseLot(nullptr, lot_, false));
-    auto events = test::LotEventsWithPlaceholderSignature(
-        test::ReadFileBytes(Folder() + "/" + std::to_string(lot) + ".xml"));
-    ASSERT_FALSE(events.empty());
-    for (const std::string& event : events)
-      EXPECT_EQ(test::SchemaErrors(event, Schema()), std::vector<std::string>()) << event;
-  }
-
-  LotState lot_;
-  EventEmployer employer_{"00001", {0, kCnpj, "", ""}, {kCnpj, "2062"}, "99"};
-  EventChoices choices_;
+  void ExpectValidEvents(int lot = 1) { EventLotTest::ExpectValidEvents("evtTabRubrica", lot); }
 };
 
 TEST_F(PayItemEventTest, IncidenceCodesAndProcesses) {
   Write(Item("001"));
   Write(Item("002", "2", "80", "0"));
-  Write(Item("003", "4", "25", "78"), {{311, "1", "12345678901234567", "2", "1"},
-                                       {310, "2", "12345678901234567890", "", ""},
-                                       {312, "2", "12345678901234567890", "", "7"},
-                                       {313, "2", "12345678901234567890", "", "8"}});
+  Write(Item("003", "4", "25", "78"), {test::Process(311, "1", "12345678901234567", "1", "2"),
+                                       test::Process(310, "2", "12345678901234567890"),
+                                       test::Process(312, "2", "12345678901234567890", "7"),
+                                       test::Process(313, "2", "12345678901234567890", "8")});
   const std::string text = lot_.file.Text();
   EXPECT_NE(text.find("<ideRubrica>\r\n<codRubr>001</codRubr>\r\n<ideTabRubr>0</ideTabRubr>\r\n"
                       "<iniValid>2025-01</iniValid>\r\n</ideRubrica>\r\n<dadosRubrica>\r\n"

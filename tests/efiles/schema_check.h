@@ -1,6 +1,5 @@
 #pragma once
-// Validation of generated documents against the published eSocial schemas
-// (libxml2), for tests.
+// The schema checks of the program in the forms the tests compare.
 #include <string>
 #include <vector>
 

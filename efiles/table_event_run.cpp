@@ -1,0 +1,99 @@
+#include "efiles/table_event_run.h"
+
+#include <cstdio>
+
+#include "efiles/process_event.h"
+#include "efiles/xml_error.h"
+#include "platform/sys/file.h"
+#include "platform/sys/folder.h"
+
+namespace tv {
+
+namespace {
+
+void WriteItem(ui::Window* owner, LotState& lot, const EmployerTables& t,
+               const TableEventItem& item, const EventChoices& choices, bool fapBox) {
+  if (item.code == "S-1000") {
+    WriteS1000(owner, lot, t.employer, t.transmitter, t.employerData, choices);
+  } else if (item.code == "S-1005") {
+    EstablishmentEventData establishment = t.establishment;
+    establishment.fapBox = fapBox;
+    WriteS1005(owner, lot, t.employer, t.transmitter, establishment, t.processes, choices);
+  } else if (item.code == "S-1010") {
+    WriteS1010(owner, lot, t.employer, t.transmitter, t.payItems[item.index], t.processes, choices);
+  } else if (item.code == "S-1020") {
+    WriteS1020(owner, lot, t.employer, t.transmitter, t.lotations[item.index], t.processes,
+               choices);
+  } else {
+    WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices);
+  }
+}
+
+void RemoveFiles(const std::string& folder) {
+  for (const sys::FolderEntry& e : sys::ListFolder(folder))
+    if (!e.isDirectory) std::remove((folder + "/" + e.name).c_str());
+}
+
+}  // namespace
+
+std::vector<TableEventItem> TableEventItems(const EmployerTables& tables) {
+  std::vector<TableEventItem> items = {{"S-1000", 0}, {"S-1005", 0}};
+  for (size_t i = 0; i < tables.payItems.size(); ++i) items.push_back({"S-1010", i});
+  for (size_t i = 0; i < tables.lotations.size(); ++i) items.push_back({"S-1020", i});
+  for (size_t i = 0; i < tables.processes.size(); ++i)
+    if (tables.processes[i].worker.empty()) items.push_back({"S-1070", i});
+  return items;
+}
+
+std::string TableEventLine(const EmployerTables& t, const TableEventItem& item) {
+  std::string code, description;
+  if (item.code == "S-1000") {
+    code = t.employer.code;
+    description = "Empregador";
+  } else if (item.code == "S-1005") {
+    code = t.employer.code;
+    description = "Estabelecimento";
+  } else if (item.code == "S-1010") {
+    code = t.payItems[item.index].code;
+    description = t.payItems[item.index].description;
+  } else if (item.code == "S-1020") {
+    code = t.lotations[item.index].code;
+    description = "Lotação tributária " + t.lotations[item.index].type;
+  } else {
+    code = t.processes[item.index].code;
+    description = "Processo " + t.processes[item.index].number;
+  }
+  char line[128];
+  std::snprintf(line, sizeof line, "%-8s%-22s", item.code.c_str(), code.c_str());
+  return line + description;
+}
+
+std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTables& tables,
+                                          const std::vector<TableEventItem>& items,
+                                          const EventChoices& choices, bool fapBox,
+                                          const std::string& folder, const DateTime& run) {
+  SetXmlError(false);
+  if (folder.empty()) {  // no XML folder: its reader has said why
+    SetXmlError(true);
+    return {};
+  }
+  RemoveFiles(folder);
+  LotState lot;
+  if (!StartLots(owner, lot, folder, run)) return {};
+  for (const TableEventItem& item : items) {
+    WriteItem(owner, lot, tables, item, choices, fapBox);
+    if (IsXmlError()) break;
+  }
+  if (!IsXmlError()) CloseLot(owner, lot, false);
+  if (IsXmlError()) {
+    lot.file.Discard();
+    RemoveFiles(folder);
+    return {};
+  }
+  std::vector<std::string> lots;
+  for (int n = 1; n <= lot.lotNumber; ++n)
+    lots.push_back(folder + "/" + std::to_string(n) + ".xml");
+  return lots;
+}
+
+}  // namespace tv

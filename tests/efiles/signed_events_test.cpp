@@ -1,0 +1,91 @@
+// Every kind of event the program writes, signed with a throwaway
+// certificate, is valid against its published schema with its real
+// signature, and the signature checks; the lot check reports the lines of
+// the errors it finds.
+#include <gtest/gtest.h>
+
+#include "efiles/employer_event.h"
+#include "efiles/establishment_event.h"
+#include "efiles/lotation_event.h"
+#include "efiles/pay_item_event.h"
+#include "efiles/period_event.h"
+#include "efiles/process_event.h"
+#include "efiles/schema_check.h"
+#include "platform/xmlsig/xml_signer.h"
+#include "tests/efiles/event_lot_fixture.h"
+#include "tests/platform/xmlsig/test_certificate.h"
+
+namespace tv {
+namespace {
+
+class SignedEventsTest : public test::EventLotTest {
+ protected:
+  void WriteOneOfEachKind() {
+    EmployerEventData employer;
+    employer.payrollRelief = "0";
+    WriteS1000(nullptr, lot_, employer_, transmitter_, employer, choices_);
+    WriteS1005(nullptr, lot_, employer_, transmitter_, {"4711302", "2", "1,0000", "0", "0", ""}, {},
+               choices_);
+    WriteS1010(nullptr, lot_, employer_, transmitter_,
+               {"001", "Salário & adicionais <noturno>", "1", "11", "11", "11", "1000"}, {},
+               choices_);
+    WriteS1020(nullptr, lot_, employer_, transmitter_,
+               {"00001", "01", "", {}, "515", "0115", "", ""}, {}, choices_);
+    EmployerProcess process;
+    process.type = "1";
+    process.number = "12345678901234567";
+    process.matter = "7";
+    WriteS1070(nullptr, lot_, employer_, transmitter_, process, choices_);
+    WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {}, false);
+    WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {1}, true);
+  }
+};
+
+TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
+  WriteOneOfEachKind();
+  ASSERT_FALSE(IsXmlError()) << Output();
+  ASSERT_TRUE(CloseLot(nullptr, lot_, false));
+  test::TestCertificate certificate;
+  ASSERT_TRUE(test::MakeTestCertificate(Folder(), certificate));
+  std::string error;
+  auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
+  ASSERT_TRUE(signer) << error;
+  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
+                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer"};
+  auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
+  ASSERT_EQ(events.size(), std::size(elements));
+  for (size_t i = 0; i < events.size(); ++i) {
+    std::string signedEvent;
+    ASSERT_TRUE(signer->Sign(events[i], signedEvent, error)) << error;
+    EXPECT_EQ(test::SchemaErrors(signedEvent, test::EsocialSchemaFolder() + "/v_S_01_03_00/" +
+                                                  elements[i] + ".xsd"),
+              std::vector<std::string>())
+        << signedEvent;
+    EXPECT_TRUE(xmlsig::VerifySignature(signedEvent, certificate.certificate, error)) << error;
+  }
+  EXPECT_NE(events[2].find("<dscRubr>Salario   adicionais  noturno</dscRubr>"), std::string::npos);
+}
+
+TEST_F(SignedEventsTest, LotCheckGivesTheLinesOfItsErrors) {
+  WriteOneOfEachKind();
+  ASSERT_TRUE(CloseLot(nullptr, lot_, false));
+  std::string lot = test::ReadFileBytes(Folder() + "/1.xml");
+  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  // A pay item nature of three digits, as an edited file could hold it.
+  size_t at = lot.find("<natRubr>1000</natRubr>");
+  ASSERT_NE(at, std::string::npos);
+  lot.replace(at, 23, "<natRubr>100</natRubr>");
+  int line = 1;
+  for (size_t i = 0; i < at; ++i) line += lot[i] == '\n';
+  auto errors = CheckEsocialLot(lot);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line, line);
+  EXPECT_NE(errors[0].message.find("natRubr"), std::string::npos) << errors[0].message;
+  lot.erase(lot.find("</eventos>"));
+  errors = CheckEsocialLot(lot);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_GT(errors[0].line, line);
+}
+
+}  // namespace
+}  // namespace tv
