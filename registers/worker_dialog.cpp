@@ -6,6 +6,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "registers/employer_register.h"
+#include "registers/pictures/picture_dialog.h"
+#include "registers/pictures/record_picture.h"
 #include "registers/register_form.h"
 #include "registers/register_list.h"
 #include "registers/worker_register.h"
@@ -35,6 +37,15 @@ constexpr HelpButton kHelp[] = {
 };
 
 constexpr int kVariableSalary = 7;
+constexpr int kPhoto = 700;        // the picture control
+constexpr int kPhotoButton = 336;  // "Fo&to"
+
+// The worker's photo: the first picture kept under the worker key, empty
+// while the worker has no code.
+std::string PhotoBase(const ui::Dialog& d) {
+  std::string key = TrimRight(ui::GetText(d, 100 + kWorkerCode).substr(0, 10));
+  return key.empty() ? "" : RecordPictureBase(16, key);
+}
 
 bool Refuse(RegisterForm& form, ui::Dialog& d, const std::string& text, int field) {
   ui::MessageBox(&d, text, kCaption, ui::kIconError);
@@ -90,6 +101,13 @@ class WorkerDialog {
         return true;
       }
       if (form_.Init(d) && part_) part_->Init(d);
+      ShowRecordPicture(d, kPhoto, PhotoBase(d));
+      return true;
+    }
+    if (e.message == ui::Message::Command && e.id == kPhotoButton &&
+        e.notify == ui::Notify::Clicked) {
+      ShowPictureDialog(&d, PhotoBase(d), 1);
+      ShowRecordPicture(d, kPhoto, PhotoBase(d));
       return true;
     }
     if (e.message == ui::Message::Command && e.notify == ui::Notify::Clicked)

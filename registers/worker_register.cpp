@@ -62,7 +62,7 @@ RegisterDef MakeWorkerRegister() {
           {592, 2, C::Choice, N::None, "Grau instrução", 1, L::Education},
           {594, 1, C::Choice, N::None, "Estado civil", 1, L::MaritalStatus},
           {595, 40, C::Edit, N::None, "Cônjuge", 1},
-          {635, 1, C::None, N::None, "", 0},
+          {635, 1, C::Hidden, N::None, "", 0},  // the notice option
           {636, 1, C::None, N::None, "", 0},
           {637, 1, C::None, N::None, "", 0},
           {638, 10, C::None, N::None, "", 0},

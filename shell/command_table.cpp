@@ -10,7 +10,7 @@ const CommandEntry kCommands[] = {
     {102, A::List, "BOXOPE", "F00R0.DAT", 2, 0, "Abrir Empregador"},
     {103, A::List, "BOXDEL", "F00R0.DAT", 3, 0, "Excluir Empregador"},
     {104, A::List, "BOXOP2", "F00R0.DAT", 104, 0, "Selecionar Empregador"},
-    {108, A::List, "BOXET1", "F00R0.DAT", 108, 0, ""},
+    {108, A::Dialog, "BOXET1", "F00R0.DAT", 108, 0, ""},
     {110, A::List, "BOX110", "F00R0.DAT", 110, 0, ""},
     {116, A::List, "BOXOPE", "F00R0.DAT", 116, 0, "Relação de Trabalhadores"},
     {139, A::List, "BOXOP3", "F07R0.DAT", 1, 1, "Lotação Tributária"},
@@ -27,9 +27,9 @@ const CommandEntry kCommands[] = {
     {201, A::Dialog, "BOX201", "F16R0.DAT", 1, 0, ""},
     {202, A::List, "BOXOPE", "F16R0.DAT", 2, 0, "Abrir Trabalhador"},
     {203, A::List, "BOXDEL", "F16R0.DAT", 3, 0, "Excluir Trabalhador"},
-    {208, A::List, "BOXET1", "F16R0.DAT", 208, 0, ""},
-    {209, A::List, "BOXET2", "F16R0.DAT", 209, 0, ""},
-    {210, A::List, "BOX210", "F16R0.DAT", 210, 0, ""},
+    {208, A::Dialog, "BOXET1", "F16R0.DAT", 208, 0, ""},
+    {209, A::Dialog, "BOXET2", "F16R0.DAT", 209, 0, ""},
+    {210, A::Dialog, "BOX210", "F16R0.DAT", 210, 0, ""},
     {211, A::List, "BOX211", "F16R0.DAT", 211, 0, ""},
     {212, A::List, "BOX212", "F16R0.DAT", 212, 0, ""},
     {213, A::List, "BOX213", "F16R0.DAT", 213, 0, ""},
@@ -50,6 +50,14 @@ const CommandEntry kCommands[] = {
     {256, A::List, "BOXOP4", kYearlyHealthFile, 2, 200, "Acidentes de Trabalho"},
     {259, A::List, "BOXOP4", "F21R1.DAT", 2, 100, "Afastamentos Temporários"},
     {260, A::List, "BOXOP4", "F03R0.DAT", 2, 0, "Empréstimos e Consignados"},
+    {300, A::Dialog, "BOX300", "", 300, 0, ""},
+    {301, A::Dialog, "BOX301", "", 301, 0, ""},
+    {303, A::Dialog, "BOX303", "", 303, 0, ""},
+    {304, A::Dialog, "BOX304", "", 304, 0, ""},
+    {341, A::Dialog, "BOX341", "", 341, 0, ""},
+    {393, A::Dialog, "BOX393", "", 393, 0, ""},
+    {394, A::Dialog, "BOX304", "", 394, 0, ""},
+    {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},
     {602, A::Dialog, "BOX602", "", 602, 0, ""},
     {603, A::Dialog, "BOX603", "TAB3.DAT", 603, 0, ""},
@@ -70,16 +78,16 @@ const CommandEntry kCommands[] = {
 }  // namespace
 
 const CommandEntry* FindCommand(int command) {
-  if (command >= 300 && command <= 399) {
-    static const CommandEntry forms{0, A::Forms, "", "", 0, 0, ""};
-    return &forms;
-  }
-  if (command >= 400 && command <= 499) {
+  for (const CommandEntry& e : kCommands)
+    if (e.command == command) return &e;
+  if (command >= 400 && command <= 499) {  // the electronic files not in the table
     static const CommandEntry files{0, A::Files, "", "", 0, 0, ""};
     return &files;
   }
-  for (const CommandEntry& e : kCommands)
-    if (e.command == command) return &e;
+  if (command >= 300 && command <= 399) {  // the forms not in the table
+    static const CommandEntry forms{0, A::Forms, "", "", 0, 0, ""};
+    return &forms;
+  }
   return nullptr;
 }
 

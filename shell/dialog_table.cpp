@@ -1,11 +1,65 @@
 #include "shell/dialog_table.h"
 
 #include "admin/backup_dialog.h"
+#include "admin/counters.h"
+#include "efiles/esocial_dialogs.h"
+#include "admin/posting_date.h"
+#include "payroll/generator/generate_dialog.h"
 #include "payroll/legal_table_dialog.h"
+#include "payroll/receipt_dialog.h"
+#include "payroll/salary_increase_dialog.h"
+#include "payroll/employer_calendar.h"
+#include "payroll/holiday_register.h"
+#include "payroll/termination/notice_dialog.h"
+#include "payroll/termination/termination_dialog.h"
+#include "payroll/vacation/vacation_dialog.h"
+#include "payroll/vacation/vacation_list.h"
+#include "print/forms/label_windows.h"
 #include "registers/responsible_register.h"
 
 namespace tv {
 namespace {
+
+// The configured posting period holds the competence's first day (December
+// for month 13).
+bool CompetenceInPostingPeriod(ui::Window* owner, const Date& competence) {
+  return CheckPostingDate(owner, 0, {1, competence.month > 12 ? 12 : competence.month, competence.year},
+                          -1);
+}
+
+long RunReceipt(ui::Window* owner, Session& s) {
+  return RunReceiptDialog(owner, s, CompetenceInPostingPeriod);
+}
+
+long RunGenerate(ui::Window* owner, Session& s) {
+  return RunGenerateDialog(owner, s, CompetenceInPostingPeriod);
+}
+
+// Vacation numbers: one sequence for every employer, as the vacation files
+// are shared.
+long NextVacationNumber() { return NextCounter("", "FERIAS", 9); }
+
+VacationSaveOptions VacationOptions(const Session& s) {
+  VacationSaveOptions o;
+  o.competenceLimit = CompetenceInPostingPeriod;
+  o.nextNumber = NextVacationNumber;
+  o.holidays = ReadHolidayRegister();
+  if (!s.selectedEmployer.empty())
+    o.municipality = ReadEmployerCalendar(s.selectedRecord).municipality;
+  return o;
+}
+
+long RunVacation(ui::Window* owner, Session& s) {
+  return RunVacationDialog(owner, s, VacationOptions(s));
+}
+
+long RunGrantedVacations(ui::Window* owner, Session& s) {
+  return RunVacationList(owner, s, VacationOptions(s));
+}
+
+long RunTermination(ui::Window* owner, Session& s) {
+  return RunTerminationDialog(owner, s, CompetenceInPostingPeriod);
+}
 
 struct TemplateDialog {
   const char* tpl;
@@ -17,6 +71,16 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX605", RunLegalTableDialog}, {"BOX608", RunLegalTableDialog},
     {"BOXCM2BAK", RunBackupDialog},
     {"BOX143", RunResponsibleDialog},
+    {"BOX416OP", RunEsocialDialog},
+    {"BOX341", RunNoticeDialog},
+    {"BOX303", RunVacation},
+    {"BOX393", RunGrantedVacations},
+    {"BOX304", RunTermination},
+    {"BOX300", RunReceipt},
+    {"BOX301", RunGenerate},
+    {"BOX210", RunSalaryIncreaseDialog},
+    {"BOXET1", RunAddressLabelWindow},
+    {"BOXET2", RunTimeCardLabelWindow},
 };
 
 }  // namespace
