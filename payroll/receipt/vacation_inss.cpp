@@ -21,7 +21,9 @@ TaxAmount VacationInss(const ReceiptModel& m, const Date& start, int days) {
   bool first = true;
   for (const MonthDays& part : VacationMonths(start, days)) {
     const Date month = part.month.Empty() ? TableCompetence(c.competence) : part.month;
-    const TaxAmount tax = InssTable(month, who, remuneration * part.days / days, 0);
+    // The month's share in cents, as the vacation items are split into the
+    // month receipts, so the receipts add up to what the document withholds.
+    const TaxAmount tax = InssTable(month, who, RoundCents(remuneration * part.days / days), 0);
     total.amount += tax.amount;
     if (first) total.rate = tax.rate;
     first = false;
