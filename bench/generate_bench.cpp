@@ -3,14 +3,23 @@
 // receipt with salary, INSS and IRRF), so that the averages and previous
 // amounts read real files. Target: 10 s for the whole run.
 //
+// The workers have the registers of a real payroll: fixed pay items, about
+// 1.5 dependants each (family allowance, IRRF, some alimony), a leave for
+// one in ten, a loan for one in five. `generate_bench plain` runs without
+// them, `generate_bench thirteenth` generates the thirteenth-salary
+// receipts (13/2025, the months 01 to 12 stored) instead of 03/2025; a number
+// as argument changes the count of workers.
+//
 // Prints the whole run, the time per worker, and where it goes: each part
 // of the run timed again on its own over the same folder:
 //   history    loading the 25 month files once (LoadReceiptHistory)
-//   context    the calculation context of every worker (registers read)
+//   registers  the dependants, alimony, loans and leaves of all, read once
+//   context    the calculation context of every worker (from those)
 //   fill       fixed pay items, thirteenth entries, carried net
 //   recalc     RecalculateReceipt of every receipt
 //   write      writing every receipt (the file's keys read once, then appends)
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -21,9 +30,11 @@
 #include "payroll/averages/thirteenth_salary.h"
 #include "payroll/generator/generate_receipts.h"
 #include "payroll/generator/worker_roster.h"
+#include "payroll/pay_item_codes.h"
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/previous_amounts.h"
 #include "payroll/receipt/recalculate_receipt.h"
+#include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_opening.h"
 #include "platform/sys/file_attributes.h"
@@ -33,6 +44,7 @@
 #include "resources/resources.h"
 #include "store/data_folder.h"
 #include "tests/payroll/entry_builder.h"
+#include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
 
 namespace {
@@ -41,8 +53,9 @@ using namespace tv;
 using Clock = std::chrono::steady_clock;
 using test::StoredEntry;
 
-constexpr int kWorkers = 10000;
-const Date kCompetence{1, 3, 2025};
+int gWorkers = 10000;
+bool gRegisters = true;
+Date gCompetence{1, 3, 2025};
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -60,6 +73,40 @@ std::string WorkerCode(int n) {
 
 double Salary(int n) { return 1600 + (n % 50) * 100; }
 
+// The fixed pay items of worker n besides the salary: cashier's allowance
+// for one in three, hazard pay for one in four, transport voucher for one
+// in two.
+std::vector<ReceiptEntry> FixedEntries(int n) {
+  std::vector<ReceiptEntry> entries = {StoredEntry(kEarning, 1, "1", Salary(n))};
+  if (!gRegisters) return entries;
+  if (n % 3 == 0) entries.push_back(StoredEntry(kEarning, 67, "", 150));
+  if (n % 4 == 0) entries.push_back(StoredEntry(kEarning, 92, "30", Salary(n) * 0.3));
+  if (n % 2 == 0) entries.push_back(StoredEntry(kDeduction, 628, "6", Salary(n) * 0.06));
+  return entries;
+}
+
+// Dependants, 1.5 a worker: a first one each (a child, or for one in three
+// a grown-up one who no longer counts), then a second child or, for one in
+// ten workers, an alimony beneficiary for the odd ones. A leave for one in
+// ten (illness since January, unpaid days in March), a loan for one in five.
+void WriteWorkerRegisters() {
+  std::string dependants, leaves, loans;
+  for (int n = 1; n <= gWorkers; ++n) {
+    const std::string key = WorkerCode(n);
+    dependants += test::FamilyDependantRecord(key, n % 3 ? "10/05/2015" : "10/05/2000", true, true);
+    if (n % 2 == 1) {
+      dependants += n % 10 == 1 ? test::AlimonyBeneficiaryRecord(key, "20,00")
+                                : test::FamilyDependantRecord(key, "03/03/2019", true, true);
+    }
+    if (n % 20 == 3) leaves += test::LeaveRecord(key, "03", "01/01/2025", "");
+    if (n % 20 == 13) leaves += test::LeaveRecord(key, "21", "10/03/2025", "14/03/2025");
+    if (n % 5 == 2) loans += test::PayrollLoanRecord(key, "00001", "10/01/2025", "12", "250,00");
+  }
+  Write(kDependantFile, dependants);
+  Write(kLeaveFile, leaves);
+  Write(kLoanFile, loans);
+}
+
 void WriteDataFolder() {
   std::ifstream items(TV_SOURCE_DIR "/resources/data/F31R0.DA2", std::ios::binary);
   Write("F31R0.DAT", std::string(std::istreambuf_iterator<char>(items), {}));
@@ -67,8 +114,8 @@ void WriteDataFolder() {
   Write(kEmployerFile, test::BuildRecord(EmployerRegister(), {{0, "00001"}, {1, "EMPREGADOR"}}));
 
   std::string workers;
-  for (int n = 1; n <= kWorkers; ++n) {
-    const std::string block = WriteEntries({Salary(n), {StoredEntry(kEarning, 1, "1", Salary(n))}});
+  for (int n = 1; n <= gWorkers; ++n) {
+    const std::string block = WriteEntries({Salary(n), FixedEntries(n)});
     workers += test::BuildRecord(WorkerRegister(), {{kWorkerCode, WorkerCode(n)},
                                                     {kWorkerName, "TRABALHADOR " + WorkerCode(n)},
                                                     {kWorkerEmployer, "00001"},
@@ -79,12 +126,15 @@ void WriteDataFolder() {
                                                     {kWorkerFixedEntries, block.substr(18, 601)}});
   }
   Write(kWorkerFile, workers);
+  if (gRegisters) WriteWorkerRegisters();
 
   for (int back = 1; back <= 12; ++back) {
-    const Date month{1, (kCompetence.month - back + 23) % 12 + 1,
-                     kCompetence.year - (back >= kCompetence.month ? 1 : 0)};
+    const Date month = gCompetence.month == kThirteenthMonth
+                           ? Date{1, kThirteenthMonth - back, gCompetence.year}
+                           : Date{1, (gCompetence.month - back + 23) % 12 + 1,
+                                  gCompetence.year - (back >= gCompetence.month ? 1 : 0)};
     std::string file;
-    for (int n = 1; n <= kWorkers; ++n) {
+    for (int n = 1; n <= gWorkers; ++n) {
       StoredReceipt r;
       r.workerKey = WorkerCode(n);
       r.paymentDate = {5, month.month % 12 + 1, month.year + (month.month == 12)};
@@ -98,8 +148,15 @@ void WriteDataFolder() {
 }
 
 struct Parts {
-  double history = 0, context = 0, fill = 0, recalc = 0, write = 0;
+  double history = 0, registers = 0, context = 0, fill = 0, recalc = 0, write = 0;
+  int familyAllowance = 0, alimony = 0, loans = 0, leaves = 0;  // receipts with them
 };
+
+bool Holds(const ReceiptModel& m, int code) {
+  for (const ReceiptEntry& e : m.entries)
+    if (e.code == code) return true;
+  return false;
+}
 
 // Each part of a run, timed apart over the same workers.
 Parts TimeParts() {
@@ -107,15 +164,19 @@ Parts TimeParts() {
   const PayItemCatalog items = LoadPayItemCatalog();
   ReceiptHistory history;
   auto start = Clock::now();
-  LoadReceiptHistory(nullptr, history, HistoryCompetences(kCompetence));
+  LoadReceiptHistory(nullptr, history, HistoryCompetences(gCompetence));
   t.history = Seconds(start);
+
+  start = Clock::now();
+  const WorkerRegisters registers = WorkerRegisters::Read();
+  t.registers = Seconds(start);
 
   const std::vector<WorkerRow> workers = ReadEmployerWorkers("00001");
   std::vector<ReceiptModel> models(workers.size());
   start = Clock::now();
   for (size_t i = 0; i < workers.size(); ++i) {
-    models[i].context = ReadCalculationContext(0, workers[i].record, kCompetence,
-                                               kSalaryReceiptCalculation);
+    models[i].context = ReadCalculationContext(0, workers[i].record, gCompetence,
+                                               kSalaryReceiptCalculation, &registers);
   }
   t.context = Seconds(start);
 
@@ -124,7 +185,7 @@ Parts TimeParts() {
     ReceiptModel& m = models[i];
     m.items = &items;
     m.history = &history;
-    m.paymentDate = {5, 4, 2025};
+    m.paymentDate = ProposedPaymentDate(gCompetence, kFinalContent);
     AddFixedEntries(m, workers[i].fixed.entries);
     ThirteenthEntries(m, 0, 0, 0, "");
     CarryPreviousNet(m);
@@ -134,10 +195,16 @@ Parts TimeParts() {
   start = Clock::now();
   for (ReceiptModel& m : models) RecalculateReceipt(m, kRecalculate);
   t.recalc = Seconds(start);
+  for (const ReceiptModel& m : models) {
+    t.familyAllowance += Holds(m, 251);
+    t.alimony += Holds(m, 560);
+    t.loans += Holds(m, kLoanItem);
+    t.leaves += m.context.leave.leave + m.context.leave.absence > 0;
+  }
 
-  std::remove(ReceiptFileName(kCompetence).c_str());
+  std::remove(ReceiptFileName(gCompetence).c_str());
   start = Clock::now();
-  ReceiptFileWriter writer(kCompetence);
+  ReceiptFileWriter writer(gCompetence);
   for (const ReceiptModel& m : models) {
     StoredReceipt r;
     r.workerKey = m.context.workerKey;
@@ -152,7 +219,12 @@ Parts TimeParts() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "plain") gRegisters = false;
+    else if (std::string(argv[i]) == "thirteenth") gCompetence = {1, kThirteenthMonth, 2025};
+    else if (std::atoi(argv[i]) > 0) gWorkers = std::atoi(argv[i]);
+  }
   std::ostringstream sink;
   ui::HeadlessBackend backend(sink);
   ui::SetBackend(&backend);
@@ -162,28 +234,33 @@ int main() {
 
   auto start = Clock::now();
   WriteDataFolder();
-  std::printf("data folder written in %.1f s (%d workers, 12 months of receipts)\n", Seconds(start),
-              kWorkers);
+  std::printf("data folder written in %.1f s (%d workers, 12 months of receipts, %s), %s\n",
+              Seconds(start), gWorkers, gRegisters ? "with registers" : "plain",
+              FormatCompetence(gCompetence).c_str());
 
   GeneratorInput in;
-  in.competence = kCompetence;
-  in.paymentDate = {5, 4, 2025};
+  in.competence = gCompetence;
+  in.paymentDate = ProposedPaymentDate(gCompetence, kFinalContent);
   in.employers = {{0, "00001"}};
   start = Clock::now();
   const GeneratorResult result = GenerateReceipts(nullptr, in, nullptr);
   const double whole = Seconds(start);
   std::printf("generated %d receipts (%d failed) in %.2f s: %.3f ms per worker (target 10 s)\n",
-              result.generated, result.failed, whole, whole * 1000 / kWorkers);
+              result.generated, result.failed, whole, whole * 1000 / gWorkers);
 
   const Parts t = TimeParts();
-  const double perWorker = 1000.0 / kWorkers;
+  const double perWorker = 1000.0 / gWorkers;
   std::printf("where it goes (ms per worker):\n");
   std::printf("  history (25 month files, once)  %8.3f  (%.2f s in all)\n", t.history * perWorker,
               t.history);
+  std::printf("  worker registers (once)         %8.3f  (%.2f s in all)\n", t.registers * perWorker,
+              t.registers);
   std::printf("  calculation context            %8.3f\n", t.context * perWorker);
   std::printf("  fixed items, 13th, carried net  %8.3f\n", t.fill * perWorker);
   std::printf("  recalculation                  %8.3f\n", t.recalc * perWorker);
   std::printf("  write (keys once, append)      %8.3f\n", t.write * perWorker);
+  std::printf("receipts with family allowance %d, alimony %d, a loan %d, leave days %d\n",
+              t.familyAllowance, t.alimony, t.loans, t.leaves);
   if (!sink.str().empty()) std::printf("messages:\n%s", sink.str().c_str());
   return 0;
 }

@@ -24,9 +24,11 @@ bool FindStored(ui::Window* owner, const ReceiptModel& m, StoredReceipt& stored,
 }  // namespace
 
 bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
-                 const Date& competence, int type, OpenedReceipt& opened) {
+                 const Date& competence, int type, OpenedReceipt& opened,
+                 const WorkerRegisters* registers) {
   opened = {};
-  m.context = ReadCalculationContext(employer, worker, competence, kSalaryReceiptCalculation);
+  m.context =
+      ReadCalculationContext(employer, worker, competence, kSalaryReceiptCalculation, registers);
   m.type = type;
   m.paymentDate = {};
   m.entries.clear();

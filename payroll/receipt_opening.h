@@ -20,8 +20,10 @@ struct OpenedReceipt {
 // employer record `employer`: the context, and the stored receipt of the
 // key, read from m.history when it holds the competence, else from the
 // receipt file. False after a message when the file cannot be read.
+// `registers`: as ReadCalculationContext takes them.
 bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
-                 const Date& competence, int type, OpenedReceipt& opened);
+                 const Date& competence, int type, OpenedReceipt& opened,
+                 const WorkerRegisters* registers = nullptr);
 
 // Adds fixed pay items to the model: each amount is computed again from the
 // item, its reference and the model's base salary; an item whose

@@ -31,6 +31,12 @@ bool OwnerFilter::operator()(const RecordView& r) const {
   return def_.ownerWidth <= 0 || SameKey(r.bytes.data() + def_.ownerOffset, folded_);
 }
 
+std::string RecordOwner(const RegisterDef& def, const RecordView& r) {
+  if (def.ownerWidth <= 0) return "";
+  return FoldKey(std::string(r.bytes.substr(static_cast<size_t>(def.ownerOffset),
+                                            static_cast<size_t>(def.ownerWidth))));
+}
+
 std::string RecordPrefix(const RegisterDef& def, long n, int count) {
   sys::File f = OpenForRead(def.file);
   std::string bytes(static_cast<size_t>(count), ' ');

@@ -28,11 +28,18 @@ class OwnerFilter {
  public:
   OwnerFilter(const RegisterDef& def, const std::string& key);
   bool operator()(const RecordView& r) const;
+  // The key as compared: folded, padded to the owner width.
+  const std::string& Key() const { return folded_; }
 
  private:
   const RegisterDef& def_;
   std::string folded_;
 };
+
+// The owner key a record carries, folded as OwnerFilter compares it: the
+// records OwnerFilter(def, key) keeps are those whose RecordOwner is its
+// Key(). "" for a register without owner.
+std::string RecordOwner(const RegisterDef& def, const RecordView& r);
 
 // The next number, six digits, after the highest of `field` among the
 // records that carry `ownerKey` ("000001" when there is none).

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "payroll/averages/average_windows.h"
-#include "payroll/averages/worker_leaves.h"
 #include "payroll/pay_item_codes.h"
 #include "payroll/receipt/item_value.h"
 #include "payroll/receipt/worked_days.h"
+#include "payroll/receipt/worker_registers.h"
 #include "payroll/rounding.h"
 
 namespace tv {
@@ -142,7 +142,7 @@ AverageRemunerationResult AverageRemuneration(const ReceiptModel& current, doubl
   const CalculationContext& c = current.context;
   const bool monthly = PaidByTheMonth(c.salaryUnit);
   const int fewestDays = c.category == kWholeMonthsCategory ? kWholeMonthDays : kTwelfthDays;
-  const WorkerLeaves leaves = WorkerLeaves::Read(c.workerKey);
+  const WorkerLeaves leaves = ContextLeaves(c);
   std::vector<std::string> lines;
   lines.push_back(
       Line("Período: %s a %s", FormatCompetence(first).c_str(), FormatCompetence(last).c_str()));

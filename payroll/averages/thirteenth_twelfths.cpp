@@ -4,6 +4,7 @@
 #include <array>
 
 #include "payroll/averages/average_windows.h"
+#include "payroll/receipt/worker_registers.h"
 
 namespace tv {
 namespace {
@@ -46,7 +47,7 @@ TwelfthCounts ThirteenthTwelfths(const CalculationContext& c) {
   if (!c.admission.Empty()) from = Later(from, c.admission);
   if (!c.leaving.Empty()) to = Earlier(to, c.leaving);
   if (CompareDates(from, to) > 0) return {};
-  return CountTwelfths(WorkerLeaves::Read(c.workerKey), from, to);
+  return CountTwelfths(ContextLeaves(c), from, to);
 }
 
 }  // namespace tv

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "registers/leave_register.h"
-#include "registers/register_records.h"
 #include "text/dates.h"
 #include "text/numbers.h"
 
@@ -15,20 +14,24 @@ WorkerLeaves WorkerLeaves::Read(const std::string& workerKey) {
   const OwnerFilter owned(def, OwnerKey(3, kLeaveKind, workerKey));
   WorkerLeaves leaves;
   ForEachRecord(def, [&](const RecordView& r) {
-    if (!owned(r)) return true;
-    const Date start = ParseDate(r.Field(def, kLeaveStart));
-    if (start.Empty()) return true;
-    const Date end = ParseDate(r.Field(def, kLeaveEnd));
-    const int reason = static_cast<int>(LeadingInteger(r.Field(def, kLeaveReason)));
-    const bool continuation = r.Field(def, kLeaveSameReason).rfind('1', 0) == 0;
-    Period p;
-    p.from = DayNumber(start) + EmployerPaidDays(reason, continuation);
-    p.to = end.Empty() ? std::numeric_limits<long>::max() : DayNumber(end);
-    p.day = {DayKindOf(reason), ThirteenthCountOf(reason)};
-    leaves.periods_.push_back(p);
+    if (owned(r)) leaves.Add(r);
     return true;
   });
   return leaves;
+}
+
+void WorkerLeaves::Add(const RecordView& r) {
+  const RegisterDef& def = LeaveRegister();
+  const Date start = ParseDate(r.Field(def, kLeaveStart));
+  if (start.Empty()) return;
+  const Date end = ParseDate(r.Field(def, kLeaveEnd));
+  const int reason = static_cast<int>(LeadingInteger(r.Field(def, kLeaveReason)));
+  const bool continuation = r.Field(def, kLeaveSameReason).rfind('1', 0) == 0;
+  Period p;
+  p.from = DayNumber(start) + EmployerPaidDays(reason, continuation);
+  p.to = end.Empty() ? std::numeric_limits<long>::max() : DayNumber(end);
+  p.day = {DayKindOf(reason), ThirteenthCountOf(reason)};
+  periods_.push_back(p);
 }
 
 std::vector<LeaveDay> WorkerLeaves::MonthDays(int year, int month) const {

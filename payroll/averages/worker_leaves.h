@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "registers/leave_days.h"
+#include "registers/register_records.h"
 
 namespace tv {
 
@@ -19,6 +20,10 @@ class WorkerLeaves {
  public:
   // The worker's leaves in file order; none when the register is missing.
   static WorkerLeaves Read(const std::string& workerKey);
+
+  // Adds the leave of a record of the leave register (kind 100); a record
+  // without start date adds nothing.
+  void Add(const RecordView& r);
 
   // The days of month `month` of `year`, the 1st first. A leave without end
   // date runs on; the days the employer pays at the start of an illness

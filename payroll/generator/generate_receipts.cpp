@@ -11,6 +11,7 @@
 #include "payroll/receipt/payment_date.h"
 #include "payroll/receipt/previous_amounts.h"
 #include "payroll/receipt/recalculate_receipt.h"
+#include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_opening.h"
 
@@ -49,6 +50,7 @@ class Generator {
       result_.refused = true;
       return result_;
     }
+    registers_ = WorkerRegisters::Read();
     std::vector<std::pair<const EmployerChoice*, WorkerRow>> workers;
     for (const EmployerChoice& e : in_.employers)
       for (WorkerRow& w : ReadEmployerWorkers(e.key))
@@ -74,7 +76,8 @@ class Generator {
     ReceiptModel& m = model_;
     OpenedReceipt opened;
     const int type = ContentReceiptType(in_.content);
-    if (!OpenReceipt(owner_, m, employer.record, worker.record, in_.competence, type, opened)) {
+    if (!OpenReceipt(owner_, m, employer.record, worker.record, in_.competence, type, opened,
+                     &registers_)) {
       Fail("Erro ao ler o recibo do trabalhador " + worker.key + ".");
       return;
     }
@@ -124,6 +127,7 @@ class Generator {
   const GeneratorInput& in_;
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
+  WorkerRegisters registers_;  // dependants, alimony, loans and leaves, read once
   ReceiptFileWriter writer_{in_.competence};
   ReceiptModel model_;
   GeneratorResult result_;

@@ -64,7 +64,8 @@ Date ProposedPaymentDate(const Date& competence, int content);
 
 // Checks the competence limits and the payment date, loads the receipts of
 // the year and the year before once (refused after a message when a receipt
-// file is damaged: nothing is written), then for each
+// file is damaged: nothing is written) and the worker registers the
+// calculation reads (dependants, alimony, loans, leaves), then for each
 // worker of the employers, live, admitted by the end of the competence and
 // not gone before it: the stored receipt of the key or a new one, the rule
 // of `existing`, the fixed pay items (final receipts), the chosen item, the

@@ -3,7 +3,6 @@
 #include "payroll/receipt/calculation_context.h"
 #include "payroll/receipt/dependant_counts.h"
 #include "registers/dependant_register.h"
-#include "registers/register_records.h"
 #include "text/numbers.h"
 
 namespace tv {
@@ -24,27 +23,38 @@ AlimonyGroup AlimonyGroupOf(int code) {
   return kMonthlyAlimony;
 }
 
-std::vector<AlimonyRecord> ReadWorkerAlimony(const std::string& workerKey, const Date& competence) {
+AlimonyRecord AlimonyOf(const RecordView& r) {
+  const RegisterDef& def = DependantRegister();
+  AlimonyRecord a;
+  a.from = ParseDate(r.Field(def, kDependantFrom));
+  a.until = ParseDate(r.Field(def, kDependantUntil));
+  a.percentage = ParseAmount(r.Field(def, kDependantPercentage), 2);
+  if (LeadingInteger(r.Field(def, kDependantBase)) == kNetWithoutOvertime)
+    a.baseSelector = kNetWithoutOvertime;
+  a.fixedAmount = ParseAmount(r.Field(def, kDependantFixedAmount), 2);
+  for (int g = 0; g < kAlimonyGroups; ++g) a.groups[g] = r.Field(def, kFirstGroupFlag + g) == "1";
+  a.termination = r.Field(def, kTerminationFlag) == "1";
+  return a;
+}
+
+std::vector<AlimonyRecord> AlimonyInCompetence(const std::vector<AlimonyRecord>& records,
+                                               const Date& competence) {
   const Date month = TableCompetence(competence);
+  std::vector<AlimonyRecord> valid;
+  for (const AlimonyRecord& a : records)
+    if (ValidInMonth(a.from, a.until, month)) valid.push_back(a);
+  return valid;
+}
+
+std::vector<AlimonyRecord> ReadWorkerAlimony(const std::string& workerKey, const Date& competence) {
   const RegisterDef& def = DependantRegister();
   const OwnerFilter owned(def, workerKey);
   std::vector<AlimonyRecord> records;
   ForEachRecord(def, [&](const RecordView& r) {
-    if (!owned(r) || LeadingInteger(r.Field(def, kDependantKind)) != kDependantAlimony) return true;
-    AlimonyRecord a;
-    a.from = ParseDate(r.Field(def, kDependantFrom));
-    a.until = ParseDate(r.Field(def, kDependantUntil));
-    if (!ValidInMonth(a.from, a.until, month)) return true;
-    a.percentage = ParseAmount(r.Field(def, kDependantPercentage), 2);
-    if (LeadingInteger(r.Field(def, kDependantBase)) == kNetWithoutOvertime)
-      a.baseSelector = kNetWithoutOvertime;
-    a.fixedAmount = ParseAmount(r.Field(def, kDependantFixedAmount), 2);
-    for (int g = 0; g < kAlimonyGroups; ++g) a.groups[g] = r.Field(def, kFirstGroupFlag + g) == "1";
-    a.termination = r.Field(def, kTerminationFlag) == "1";
-    records.push_back(a);
+    if (owned(r) && DependantKindOf(r) == kDependantAlimony) records.push_back(AlimonyOf(r));
     return true;
   });
-  return records;
+  return AlimonyInCompetence(records, competence);
 }
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/register_records.h"
 #include "text/dates.h"
 
 namespace tv {
@@ -31,6 +32,13 @@ struct AlimonyRecord {
   bool termination = false;          // field 28: also withheld in a termination
   Date from, until;                  // fields 11 and 12; empty: no limit
 };
+
+// The alimony record (kind 1) of the dependant register, whatever its period.
+AlimonyRecord AlimonyOf(const RecordView& r);
+
+// The records valid in the competence (month 13: December), in their order.
+std::vector<AlimonyRecord> AlimonyInCompetence(const std::vector<AlimonyRecord>& records,
+                                               const Date& competence);
 
 // The worker's alimony records valid in the competence (month 13: December).
 std::vector<AlimonyRecord> ReadWorkerAlimony(const std::string& workerKey, const Date& competence);

@@ -13,6 +13,8 @@
 
 namespace tv {
 
+class WorkerRegisters;
+
 constexpr int kThirteenthMonth = 13;  // the thirteenth-salary competence
 
 enum CalculationKind : int {
@@ -52,6 +54,10 @@ struct CalculationContext {
   Date vacationStart;      // a vacation calculation: the first day of the concession
   std::vector<AlimonyRecord> alimony;  // the beneficiaries valid in the competence
   std::vector<WorkerLoan> loans;       // the loan instalments due in the competence
+
+  // The registers read once for a run over many workers, which the
+  // calculation then reads instead of the files; null: the files.
+  const WorkerRegisters* registers = nullptr;
 };
 
 // The competence whose legal tables apply: December for month 13.

@@ -4,6 +4,7 @@
 
 #include "payroll/employer_calendar.h"
 #include "payroll/receipt/dependant_counts.h"
+#include "payroll/receipt/worker_registers.h"
 #include "platform/ui/utf8.h"
 #include "registers/employer_register.h"
 #include "registers/settings_register.h"
@@ -49,10 +50,35 @@ class RecordFields {
   long n_;
 };
 
+void SetDependantCounts(CalculationContext& c, const std::vector<Dependant>& dependants) {
+  const DependantCounts counts = CountDependants(dependants, c.competence);
+  c.children = counts.children;
+  c.irrfDependants = counts.irrfDependants;
+}
+
+// The worker's dependants, alimony, loans and leaves from the registers read
+// for the run.
+void FillFromRegisters(CalculationContext& c, const WorkerRegisters& r) {
+  SetDependantCounts(c, r.Dependants(c.workerKey));
+  c.alimony = AlimonyInCompetence(r.Alimony(c.workerKey), c.competence);
+  c.loans = LoansDueIn(r.Loans(c.workerKey), c.competence);
+  if (c.competence.month != kThirteenthMonth)
+    c.leave = r.Leaves(c.workerKey).Count(c.competence.year, c.competence.month);
+}
+
+// The same from the register files, each read for the worker.
+void FillFromFiles(CalculationContext& c) {
+  SetDependantCounts(c, ReadWorkerDependants(c.workerKey));
+  c.alimony = ReadWorkerAlimony(c.workerKey, c.competence);
+  c.loans = ReadWorkerLoans(c.workerKey, c.competence);
+  if (c.competence.month != kThirteenthMonth)
+    c.leave = WorkerLeaveDays(c.workerKey, c.competence.year, c.competence.month);
+}
+
 }  // namespace
 
 CalculationContext ReadCalculationContext(long employer, long worker, const Date& competence,
-                                          int kind) {
+                                          int kind, const WorkerRegisters* registers) {
   CalculationContext c;
   c.kind = kind;
   c.competence = competence;
@@ -80,13 +106,9 @@ CalculationContext ReadCalculationContext(long employer, long worker, const Date
   c.baseSalary = ParseAmount(w.Text(kWorkerBaseSalary), 2);
   if (c.workerKey.empty()) return c;
 
-  const DependantCounts counts = CountDependants(ReadWorkerDependants(c.workerKey), competence);
-  c.children = counts.children;
-  c.irrfDependants = counts.irrfDependants;
-  c.alimony = ReadWorkerAlimony(c.workerKey, competence);
-  c.loans = ReadWorkerLoans(c.workerKey, competence);
-  if (competence.month != kThirteenthMonth)
-    c.leave = WorkerLeaveDays(c.workerKey, competence.year, competence.month);
+  c.registers = registers;
+  if (registers) FillFromRegisters(c, *registers);
+  else FillFromFiles(c);
   return c;
 }
 

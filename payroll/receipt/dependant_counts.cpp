@@ -2,7 +2,6 @@
 
 #include "payroll/receipt/calculation_context.h"
 #include "registers/dependant_register.h"
-#include "registers/register_records.h"
 #include "text/numbers.h"
 
 namespace tv {
@@ -44,20 +43,28 @@ DependantCounts CountDependants(const std::vector<Dependant>& dependants, const 
   return counts;
 }
 
+int DependantKindOf(const RecordView& r) {
+  return static_cast<int>(LeadingInteger(r.Field(DependantRegister(), kDependantKind)));
+}
+
+Dependant DependantOf(const RecordView& r) {
+  const RegisterDef& def = DependantRegister();
+  Dependant d;
+  d.birth = ParseDate(r.Field(def, kDependantBirth));
+  d.ageRule = static_cast<int>(LeadingInteger(r.Field(def, kDependantAgeRule)));
+  d.familyAllowance = r.Field(def, kDependantFamilyAllowance) == "1";
+  d.irrf = r.Field(def, kDependantIrrf) == "1";
+  d.from = ParseDate(r.Field(def, kDependantFrom));
+  d.until = ParseDate(r.Field(def, kDependantUntil));
+  return d;
+}
+
 std::vector<Dependant> ReadWorkerDependants(const std::string& workerKey) {
   const RegisterDef& def = DependantRegister();
   const OwnerFilter owned(def, workerKey);
   std::vector<Dependant> dependants;
   ForEachRecord(def, [&](const RecordView& r) {
-    if (!owned(r) || LeadingInteger(r.Field(def, kDependantKind)) != kDependantFamily) return true;
-    Dependant d;
-    d.birth = ParseDate(r.Field(def, kDependantBirth));
-    d.ageRule = static_cast<int>(LeadingInteger(r.Field(def, kDependantAgeRule)));
-    d.familyAllowance = r.Field(def, kDependantFamilyAllowance) == "1";
-    d.irrf = r.Field(def, kDependantIrrf) == "1";
-    d.from = ParseDate(r.Field(def, kDependantFrom));
-    d.until = ParseDate(r.Field(def, kDependantUntil));
-    dependants.push_back(d);
+    if (owned(r) && DependantKindOf(r) == kDependantFamily) dependants.push_back(DependantOf(r));
     return true;
   });
   return dependants;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/register_records.h"
 #include "text/dates.h"
 
 namespace tv {
@@ -38,6 +39,13 @@ bool ValidInMonth(const Date& from, const Date& until, const Date& month);
 // below 14, an IRRF dependant below 21 (24 with the age rule 1), each also
 // in the month of that birthday; the age rule 5 counts at any age, 9 never.
 DependantCounts CountDependants(const std::vector<Dependant>& dependants, const Date& competence);
+
+// The kind of a record of the dependant register: kDependantFamily or
+// kDependantAlimony.
+int DependantKindOf(const RecordView& r);
+
+// The dependant of a family and IRRF record (kind 0).
+Dependant DependantOf(const RecordView& r);
 
 // The family and IRRF dependant records (kind 0) of the worker.
 std::vector<Dependant> ReadWorkerDependants(const std::string& workerKey);

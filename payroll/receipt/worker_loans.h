@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/register_records.h"
 #include "text/dates.h"
 
 namespace tv {
@@ -14,10 +15,23 @@ struct WorkerLoan {
   double balance = 0;     // field 10: what is still owed
 };
 
-// The loans of the worker that an instalment falls due in the competence
-// (month 13: none): not settled before the month (field 12), the first
-// instalment (field 6) not after it, and, when the number of instalments
-// (field 7) is given, the month within them. Register order.
+// A loan record with what tells the months its instalments fall due.
+struct LoanRecord {
+  Date firstInstalment;  // field 6
+  long instalments = 0;  // field 7; 0 without limit
+  Date settled;          // field 12
+  WorkerLoan loan;
+};
+
+LoanRecord LoanOf(const RecordView& r);
+
+// The loans of `records` that an instalment falls due in the competence
+// (month 13: none): not settled before the month, the first instalment not
+// after it, and, when the number of instalments is given, the month within
+// them. In their order.
+std::vector<WorkerLoan> LoansDueIn(const std::vector<LoanRecord>& records, const Date& competence);
+
+// LoansDueIn over the worker's loan records, in register order.
 std::vector<WorkerLoan> ReadWorkerLoans(const std::string& workerKey, const Date& competence);
 
 }  // namespace tv

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "payroll/receipt/context_reader.h"
+#include "payroll/receipt/recalculate_receipt.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt/worker_registers.h"
+#include "payroll/receipt_opening.h"
 #include "payroll/stored_entries.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
 #include "tests/payroll/competence.h"
 #include "tests/payroll/entry_builder.h"
+#include "tests/payroll/file_bytes.h"
 #include "tests/payroll/pay_item_records.h"
+#include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
 #include "tests/support/headless_fixture.h"
 
@@ -117,6 +123,73 @@ TEST_F(GenerateReceiptsTest, StopBetweenWorkersAndRefusalsBeforeTheRun) {
   EXPECT_TRUE(GenerateReceipts(nullptr, in_, nullptr).refused);
   EXPECT_EQ(LastBoxText(), "A data do pagamento deve ser de 01/03/2025 a 10/04/2025.");
   EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
+}
+
+// What the calculation takes from a worker's dependants, alimony, loans and
+// leaves.
+std::string RegisterPart(const CalculationContext& c) {
+  std::string text = std::to_string(c.children) + " " + std::to_string(c.irrfDependants) + " |";
+  for (const AlimonyRecord& a : c.alimony) text += " " + std::to_string(a.percentage);
+  text += " |";
+  for (const WorkerLoan& l : c.loans) text += " " + l.code + "=" + std::to_string(l.instalment);
+  return text + " | " + std::to_string(c.leave.leave) + " " + std::to_string(c.leave.vacation) +
+         " " + std::to_string(c.leave.absence);
+}
+
+std::vector<std::string> EntryLines(const std::vector<ReceiptEntry>& entries) {
+  std::vector<std::string> lines;
+  for (const ReceiptEntry& e : entries)
+    lines.push_back(std::to_string(e.code) + " " + e.reference + " " + std::to_string(e.amount));
+  return lines;
+}
+
+// The generator reads the worker registers once for the run; every context
+// and receipt must come out as when each worker reads the files alone.
+TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
+  test::WriteFileBytes(
+      kDependantFile,
+      test::FamilyDependantRecord("00003", "01/01/1990", false, true, "5") +
+          test::FamilyDependantRecord("00001", "10/05/2015", true, true) +
+          test::AlimonyBeneficiaryRecord("00001", "20,00") +
+          test::AlimonyBeneficiaryRecord("00001", "10,00", "28/02/2025") +  // ended
+          test::FamilyDependantRecord("00005", "10/05/2015", true, true) +
+          test::FamilyDependantRecord("00001", "03/03/2019", true, false));
+  test::WriteFileBytes(kLeaveFile, test::LeaveRecord("00003", "21", "10/03/2025", "14/03/2025") +
+                                       test::LeaveRecord("00001", "15", "01/01/2025", "20/01/2025"));
+  test::WriteFileBytes(kLoanFile,
+                       test::PayrollLoanRecord("00001", "00001", "10/01/2025", "12", "100,00") +
+                           test::PayrollLoanRecord("00003", "00002", "10/01/2025", "2", "90,00") +
+                           test::PayrollLoanRecord("00003", "00003", "10/02/2025", "", "80,00"));
+  const WorkerRegisters registers = WorkerRegisters::Read();
+  for (long record = 0; record < 5; ++record) {
+    SCOPED_TRACE(record);
+    EXPECT_EQ(RegisterPart(ReadCalculationContext(0, record, kMarch, 1, &registers)),
+              RegisterPart(ReadCalculationContext(0, record, kMarch, 1)));
+  }
+  EXPECT_EQ(RegisterPart(ReadCalculationContext(0, 0, kMarch, 1, &registers)),
+            "2 1 | 20.000000 | 00001=100.000000 | 0 0 0");
+  EXPECT_EQ(RegisterPart(ReadCalculationContext(0, 2, kMarch, 1, &registers)),
+            "0 1 | | 00003=80.000000 | 0 0 5");
+
+  in_.existing = kDiscardExisting;
+  EXPECT_EQ(GenerateReceipts(nullptr, in_, nullptr).generated, 2);
+  const PayItemCatalog items = LoadPayItemCatalog();
+  const struct {
+    long record;
+    std::vector<int> codes;  // family allowance, alimony, loan
+  } workers[] = {{0, {251, 560, 676}}, {2, {676}}};
+  for (const auto& [record, codes] : workers) {
+    SCOPED_TRACE(record);
+    ReceiptModel alone;
+    alone.items = &items;
+    OpenedReceipt opened;
+    ASSERT_TRUE(OpenReceipt(nullptr, alone, 0, record, kMarch, kFinalReceipt, opened));
+    ASSERT_TRUE(opened.stored);
+    for (int code : codes) EXPECT_TRUE(HasEntry(alone, code)) << code;
+    const std::vector<std::string> generated = EntryLines(alone.entries);
+    RecalculateReceipt(alone, kRecalculate);
+    EXPECT_EQ(generated, EntryLines(alone.entries));
+  }
 }
 
 }  // namespace

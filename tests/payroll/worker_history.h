@@ -7,10 +7,10 @@
 
 #include "payroll/entry_list.h"
 #include "payroll/receipt/receipt_model.h"
-#include "registers/leave_register.h"
 #include "tests/payroll/competence.h"
 #include "tests/payroll/file_bytes.h"
 #include "tests/payroll/pay_item_records.h"
+#include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
 #include "tests/support/headless_fixture.h"
 
@@ -27,12 +27,7 @@ struct Stored {
 // A leave record of the worker.
 inline std::string Leave(const std::string& reason, const std::string& start,
                          const std::string& end) {
-  return BuildRecord(LeaveRegister(), {{kLeaveKindField, "100"},
-                                       {kLeaveWorker, kWorker},
-                                       {kLeaveNumber, "000001"},
-                                       {kLeaveReason, reason},
-                                       {kLeaveStart, start},
-                                       {kLeaveEnd, end}});
+  return LeaveRecord(kWorker, reason, start, end);
 }
 
 class WorkerHistoryTest : public HeadlessTest {
