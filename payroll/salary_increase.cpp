@@ -29,11 +29,12 @@ double IncreasedSalary(double current, double percent, double floor) {
 }
 
 bool WriteIncreasedSalary(ui::Window* owner, long employer, const WorkerRow& worker,
-                          const Date& competence, double salary) {
-  const PayItemCatalog items = LoadPayItemCatalog();
+                          const Date& competence, double salary, const PayItemCatalog& items,
+                          const WorkerRegisters& registers) {
   ReceiptModel m;
   m.items = &items;
-  m.context = ReadCalculationContext(employer, worker.record, competence, kSalaryReceiptCalculation);
+  m.context = ReadCalculationContext(employer, worker.record, competence, kSalaryReceiptCalculation,
+                                     &registers);
   m.context.baseSalary = salary;
   AddFixedEntries(m, worker.fixed.entries);
 

@@ -77,10 +77,12 @@ class SalaryIncreaseDialog {
 
   void Apply(ui::Dialog& d) {
     int raised = 0;
+    const PayItemCatalog items = LoadPayItemCatalog();
+    const WorkerRegisters registers = WorkerRegisters::Read();
     for (size_t i = 0; i < workers_.size(); ++i) {
       if (!ui::IsChosen(d, kIncreaseList, static_cast<int>(i))) continue;
       if (!WriteIncreasedSalary(&d, s_.selectedRecord, workers_[i], month_,
-                                NewSalary(d, workers_[i])))
+                                NewSalary(d, workers_[i]), items, registers))
         break;
       ++raised;
     }
