@@ -31,7 +31,8 @@ const char* const kTypeOptions[] = {"0 - Final", "1 - Adiantamento salarial",
 
 class ReceiptDialog {
  public:
-  ReceiptDialog(Session& s, CompetenceLimitCheck limit) : s_(s), limit_(limit) {
+  ReceiptDialog(Session& s, CompetenceLimitCheck limit, ReceiptPrinter print)
+      : s_(s), limit_(limit), print_(print) {
     m_.items = &items_;
     m_.history = &history_;
   }
@@ -55,6 +56,7 @@ class ReceiptDialog {
       case kReceiptRemove: Remove(d); return true;
       case kReceiptAverages: ShowAverages(d); return true;
       case kReceiptSave: Save(d); return true;
+      case kReceiptPrint: Print(d); return true;
     }
     return false;
   }
@@ -74,6 +76,7 @@ class ReceiptDialog {
     competence_ = {1, month.month, month.year};
     ui::SetText(d, kReceiptCompetence, FormatCompetence(competence_));
     ui::SetChecked(d, kReceiptEarnings, true);
+    ui::Enable(d, kReceiptPrint, print_ != nullptr);
     Reload(d);
   }
 
@@ -213,6 +216,23 @@ class ReceiptDialog {
     Show(d);
   }
 
+  // The receipt as it is shown, saved or not.
+  void Print(ui::Dialog& d) {
+    if (!print_) return;
+    const WorkerRow* w = ChosenWorker(d);
+    if (competence_.Empty()) {
+      ui::MessageBox(&d, "Informe a competência.", kCaption, ui::kIconWarning);
+      d.SetFocus(kReceiptCompetence);
+      return;
+    }
+    if (!w || m_.entries.empty()) {
+      ui::MessageBox(&d, "O recibo não tem lançamentos para imprimir.", kCaption,
+                     ui::kIconWarning);
+      return;
+    }
+    print_(&d, m_, s_.selectedRecord, w->record);
+  }
+
   void Recalculate(ui::Dialog& d) {
     RecalculateReceipt(m_, kRecalculate);
     Show(d);
@@ -233,6 +253,7 @@ class ReceiptDialog {
 
   Session& s_;
   CompetenceLimitCheck limit_;
+  ReceiptPrinter print_;
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
   ReceiptModel m_;
@@ -242,8 +263,9 @@ class ReceiptDialog {
 
 }  // namespace
 
-long RunReceiptDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit) {
-  ReceiptDialog dialog(s, limit);
+long RunReceiptDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit,
+                      ReceiptPrinter print) {
+  ReceiptDialog dialog(s, limit, print);
   return ui::DialogBox("BOX300", owner,
                        [&](ui::Dialog& d, const ui::Event& e) { return dialog.Handle(d, e); });
 }

@@ -23,11 +23,19 @@ constexpr int kReceiptEntries = 410;
 constexpr int kReceiptPrevious = 418;  // hidden: the previous amounts
 constexpr int kReceiptTotals = 191;    // 191 to 197
 constexpr int kReceiptSave = 300;
+constexpr int kReceiptPrint = 330;  // "&Imprimir"
+
+// Prints the receipt as the dialog shows it, for the employer's and the
+// worker's records; false when nothing was printed.
+using ReceiptPrinter = bool (*)(ui::Window* owner, const ReceiptModel& m, long employerRecord,
+                                long workerRecord);
 
 // The selected employer's workers; the worker, competence (month 13
 // included) or type chosen loads the stored receipt of that key, or a new
 // one with the worker's fixed pay items. `limit` checks the configured
-// competence limits on "&Salvar".
-long RunReceiptDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit);
+// competence limits on "&Salvar"; `print` prints on "&Imprimir" (none:
+// the button is disabled).
+long RunReceiptDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit,
+                      ReceiptPrinter print = nullptr);
 
 }  // namespace tv

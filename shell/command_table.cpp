@@ -52,6 +52,7 @@ const CommandEntry kCommands[] = {
     {260, A::List, "BOXOP4", "F03R0.DAT", 2, 0, "Empréstimos e Consignados"},
     {300, A::Dialog, "BOX300", "", 300, 0, ""},
     {301, A::Dialog, "BOX301", "", 301, 0, ""},
+    {302, A::Dialog, "BOX302", "", 302, 0, ""},
     {303, A::Dialog, "BOX303", "", 303, 0, ""},
     {304, A::Dialog, "BOX304", "", 304, 0, ""},
     {341, A::Dialog, "BOX341", "", 341, 0, ""},

@@ -15,6 +15,8 @@
 #include "payroll/vacation/vacation_dialog.h"
 #include "payroll/vacation/vacation_list.h"
 #include "print/forms/label_windows.h"
+#include "print/forms/receipt_print.h"
+#include "print/forms/receipt_print_window.h"
 #include "registers/responsible_register.h"
 
 namespace tv {
@@ -27,8 +29,14 @@ bool CompetenceInPostingPeriod(ui::Window* owner, const Date& competence) {
                           -1);
 }
 
+// The receipt dialog's receipt, with the payroll settings' message.
+bool PrintShownReceipt(ui::Window* owner, const ReceiptModel& m, long employerRecord,
+                       long workerRecord) {
+  return PrintReceipt(owner, {&m, employerRecord, workerRecord, ""});
+}
+
 long RunReceipt(ui::Window* owner, Session& s) {
-  return RunReceiptDialog(owner, s, CompetenceInPostingPeriod);
+  return RunReceiptDialog(owner, s, CompetenceInPostingPeriod, PrintShownReceipt);
 }
 
 long RunGenerate(ui::Window* owner, Session& s) {
@@ -78,6 +86,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX304", RunTermination},
     {"BOX300", RunReceipt},
     {"BOX301", RunGenerate},
+    {"BOX302", RunReceiptPrintWindow},
     {"BOX210", RunSalaryIncreaseDialog},
     {"BOXET1", RunAddressLabelWindow},
     {"BOXET2", RunTimeCardLabelWindow},

@@ -8,37 +8,8 @@
 #include "print/forms/receipt_form.h"
 #include "print/forms/receipt_settings.h"
 #include "print/forms/record_texts.h"
-#include "registers/employer_register.h"
-#include "registers/register_records.h"
-#include "registers/worker_register.h"
-#include "text/text_helpers.h"
 
 namespace tv {
-namespace {
-
-// A final receipt of the competence and the worker's record.
-struct StoredReceiptOfWorker {
-  long workerRecord;
-  StoredReceipt receipt;
-};
-
-std::vector<StoredReceiptOfWorker> EmployerReceipts(const std::string& employerKey,
-                                                    const ReceiptHistory& history,
-                                                    const Date& competence) {
-  std::vector<StoredReceiptOfWorker> found;
-  const RegisterDef& w = WorkerRegister();
-  ForEachRecord(w, [&](const RecordView& r) {
-    if (TrimRight(r.Field(w, kWorkerEmployer).substr(0, kEmployerKeyWidth)) != employerKey)
-      return true;
-    std::string key = TrimRight(r.Field(w, kWorkerCode).substr(0, kReceiptWorkerKeyLength));
-    if (const StoredReceipt* s = history.Find(competence, key, kFinalReceipt))
-      found.push_back({r.number, *s});
-    return true;
-  });
-  return found;
-}
-
-}  // namespace
 
 std::string ReceiptPdfName(const Date& competence) {
   char name[64];
@@ -65,17 +36,8 @@ bool PrintReceipt(ui::Window* owner, const ReceiptPrintInput& in) {
   return PrintReceipts(owner, {in});
 }
 
-bool PrintCompetenceReceipts(ui::Window* owner, long employerRecord, const Date& competence,
-                             const std::string& message) {
-  ReceiptHistory history;
-  if (!LoadReceiptHistory(owner, history, {competence})) return false;
-  std::vector<StoredReceiptOfWorker> stored =
-      EmployerReceipts(EmployerKeyOf(employerRecord), history, competence);
-  if (stored.empty()) {
-    ui::MessageBox(owner, "Nenhum recibo gravado nesta competência.", "Imprimir",
-                   ui::kIconInformation);
-    return false;
-  }
+bool PrintStoredReceipts(ui::Window* owner, long employerRecord, const Date& competence,
+                         const std::vector<WorkerReceipt>& stored, const std::string& message) {
   PayItemCatalog catalog = LoadPayItemCatalog();
   std::vector<ReceiptModel> models(stored.size());
   std::vector<ReceiptPrintInput> inputs;
@@ -91,6 +53,19 @@ bool PrintCompetenceReceipts(ui::Window* owner, long employerRecord, const Date&
     inputs.push_back({&m, employerRecord, stored[i].workerRecord, message});
   }
   return PrintReceipts(owner, inputs);
+}
+
+bool PrintCompetenceReceipts(ui::Window* owner, long employerRecord, const Date& competence,
+                             const std::string& message) {
+  ReceiptHistory history;
+  if (!LoadReceiptHistory(owner, history, {competence})) return false;
+  std::vector<WorkerReceipt> stored =
+      EmployerReceipts(EmployerKeyOf(employerRecord), history, competence);
+  if (stored.empty()) {
+    ui::MessageBox(owner, kNoStoredReceipts, "Imprimir", ui::kIconInformation);
+    return false;
+  }
+  return PrintStoredReceipts(owner, employerRecord, competence, stored, message);
 }
 
 }  // namespace tv

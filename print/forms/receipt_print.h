@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/window.h"
+#include "print/forms/competence_receipts.h"
 #include "print/forms/receipt_sheet_data.h"
 
 namespace tv {
@@ -15,6 +16,11 @@ bool PrintReceipt(ui::Window* owner, const ReceiptPrintInput& in);
 
 // The receipts in one job, in the given order.
 bool PrintReceipts(ui::Window* owner, const std::vector<ReceiptPrintInput>& inputs);
+
+// The stored receipts of the employer's workers for the competence, in the
+// given order, in one job.
+bool PrintStoredReceipts(ui::Window* owner, long employerRecord, const Date& competence,
+                         const std::vector<WorkerReceipt>& stored, const std::string& message);
 
 // Every final receipt stored for the competence whose worker belongs to the
 // employer, in worker order, loaded from the competence's receipt file. False

@@ -4,6 +4,11 @@
 #   # exit: N          the exit status (default 0)
 #   # folder: NAME     data folder name inside WORK (default "data")
 #   # fixture: DIR     files copied into the data folder first (relative to the case)
+#   # home: NAME       HOME of the program, a folder inside WORK (default: the
+#                      user's), so that its output folder HOME/Tavu/Arquivos
+#                      is inside the scratch folder
+#   # pdf: FILE | TEXT after the runs, `pdftotext -layout` of FILE (relative to
+#                      the data folder) holds TEXT; the line may repeat
 # When CASE.out exists, the program's output must equal it.
 # Further runs in the same data folder follow in CASE.then1.tvs,
 # CASE.then2.tvs ... (each with its own "# exit:" and .out).
@@ -16,6 +21,10 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 set(data ${WORK}/${folder})
 file(MAKE_DIRECTORY ${data})
+string(REGEX MATCH "# home: ([^\n]+)" m "${text}")
+if(m)
+  set(ENV{HOME} ${WORK}/${CMAKE_MATCH_1})
+endif()
 string(REGEX MATCH "# fixture: ([^\n]+)" m "${text}")
 if(m)
   get_filename_component(case_dir ${CASE} DIRECTORY)
@@ -50,5 +59,17 @@ string(REGEX REPLACE "\\.tvs$" "" case_base ${CASE})
 foreach(n RANGE 1 9)
   if(EXISTS ${case_base}.then${n}.tvs)
     run_script(${case_base}.then${n}.tvs)
+  endif()
+endforeach()
+string(REGEX MATCHALL "# pdf: [^\n]+" pdf_checks "${text}")
+foreach(check ${pdf_checks})
+  string(REGEX MATCH "# pdf: (.+) \\| (.+)" m "${check}")
+  set(pdf ${CMAKE_MATCH_1})
+  set(want_text "${CMAKE_MATCH_2}")
+  execute_process(COMMAND pdftotext -layout "${pdf}" - WORKING_DIRECTORY ${data}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE pdf_text ERROR_VARIABLE errors)
+  string(FIND "${pdf_text}" "${want_text}" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "${pdf} does not hold \"${want_text}\" (pdftotext: ${status} ${errors}):\n${pdf_text}")
   endif()
 endforeach()

@@ -14,6 +14,7 @@
 #include "store/data_folder.h"
 #include "tests/payroll/file_bytes.h"
 #include "tests/print/print_fixture.h"
+#include "tests/print/stored_receipt_records.h"
 #include "tests/registers/record_builder.h"
 
 namespace tv::test {
@@ -134,26 +135,16 @@ TEST_F(ReceiptForm, PreprintedFormsGetOnlyTheDataFourteenItemsAPage) {
 }
 
 TEST_F(ReceiptForm, EveryStoredReceiptOfTheEmployersWorkersInTheCompetenceIsPrinted) {
-  auto worker = [](const char* code, const char* name, const char* employer) {
-    return BuildRecord(WorkerRegister(),
-                       {{kWorkerCode, code}, {kWorkerName, name}, {kWorkerEmployer, employer}});
-  };
   WriteFileBytes(kEmployerFile, BuildRecord(EmployerRegister(), {{kEmployerCode, "001"}}) +
                                     BuildRecord(EmployerRegister(), {{kEmployerCode, "002"}}));
-  WriteFileBytes(kWorkerFile, worker("00001", "Ana", "001") + worker("00002", "Bia", "002") +
-                                  worker("00003", "Caio", "001") + worker("00004", "Duda", "001"));
+  WriteFileBytes(kWorkerFile, WorkerOf("00001", "Ana", "001") + WorkerOf("00002", "Bia", "002") +
+                                  WorkerOf("00003", "Caio", "001") +
+                                  WorkerOf("00004", "Duda", "001"));
   const Date march{1, 3, 2025};
   ASSERT_TRUE(MakePeriodFolders());
-  std::string file;
-  for (const char* code : {"00003", "00001", "00002"}) {  // Duda has no receipt
-    StoredReceipt r;
-    r.workerKey = code;
-    r.entries.push_back({});
-    r.entries.back().code = 1;
-    r.entries.back().amount = 1000;
-    file += ReceiptRecord(r);
-  }
-  WriteFileBytes(ReceiptFileName(march), file);
+  // Duda has no receipt.
+  WriteFileBytes(ReceiptFileName(march),
+                 ReceiptOf("00003") + ReceiptOf("00001") + ReceiptOf("00002"));
 
   ASSERT_TRUE(PrintCompetenceReceipts(nullptr, 0, march, "")) << Output();
   EXPECT_EQ(Doc().pages, 2);

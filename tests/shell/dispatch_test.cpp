@@ -79,7 +79,7 @@ TEST_F(DispatchTest, MenuHoldsEveryDispatchedCommandAndTheToolbarItsTwentyFour) 
     const bool dispatched = FindCommand(command) && (command < 300 || command > 499);
     EXPECT_TRUE(!dispatched || has(command)) << command;
   }
-  for (int command : {300, 301, 303, 304, 393, 394, 400, 401, 402, 410, 411, 416, 420})
+  for (int command : {300, 301, 302, 303, 304, 393, 394, 400, 401, 402, 410, 411, 416, 420})
     EXPECT_TRUE(has(command)) << command;
   for (const ui::ToolbarEntry& t : shell.window().toolbar)
     EXPECT_TRUE(t.IsSeparator() || has(t.command)) << t.command;
