@@ -1,12 +1,9 @@
 #include "registers/leave_days.h"
 
 #include <algorithm>
-#include <vector>
+#include <initializer_list>
 
-#include "registers/leave_register.h"
-#include "registers/register_records.h"
-#include "text/dates.h"
-#include "text/numbers.h"
+#include "registers/worker_leaves.h"
 
 namespace tv {
 namespace {
@@ -44,33 +41,7 @@ char ThirteenthCountOf(int reason) {
 }
 
 LeaveDays WorkerLeaveDays(const std::string& workerKey, int year, int month) {
-  const RegisterDef& def = LeaveRegister();
-  const int days = DaysInMonth(year, month);
-  const long first = DayNumber(Date{1, month, year});
-  std::vector<LeaveDayKind> day(static_cast<size_t>(days), LeaveDayKind::Worked);
-  const OwnerFilter owned(def, OwnerKey(3, kLeaveKind, workerKey));
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (!owned(r)) return true;
-    const Date start = ParseDate(r.Field(def, kLeaveStart));
-    if (start.Empty()) return true;
-    const Date end = ParseDate(r.Field(def, kLeaveEnd));
-    const int reason = static_cast<int>(LeadingInteger(r.Field(def, kLeaveReason)));
-    const bool continuation = r.Field(def, kLeaveSameReason).rfind('1', 0) == 0;
-    const LeaveDayKind kind = DayKindOf(reason);
-    const long from = DayNumber(start) + EmployerPaidDays(reason, continuation);
-    const long to = end.Empty() ? first + days - 1 : DayNumber(end);
-    for (long n = std::max(from, first); n <= std::min(to, first + days - 1); ++n)
-      if (day[static_cast<size_t>(n - first)] == LeaveDayKind::Worked)
-        day[static_cast<size_t>(n - first)] = kind;
-    return true;
-  });
-  LeaveDays result;
-  for (LeaveDayKind k : day) {
-    if (k == LeaveDayKind::Leave) ++result.leave;
-    if (k == LeaveDayKind::Vacation) ++result.vacation;
-    if (k == LeaveDayKind::Absence) ++result.absence;
-  }
-  return result;
+  return WorkerLeaves::Read(workerKey).Count(year, month);
 }
 
 }  // namespace tv

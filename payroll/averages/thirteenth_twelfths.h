@@ -1,7 +1,7 @@
 #pragma once
 // The twelfths of a year's thirteenth salary, counted from the worker's
 // admission, leaving date and leave records.
-#include "payroll/averages/worker_leaves.h"
+#include "registers/worker_leaves.h"
 #include "payroll/receipt/calculation_context.h"
 
 namespace tv {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "payroll/averages/worker_leaves.h"
+#include "registers/worker_leaves.h"
 #include "payroll/receipt/alimony_records.h"
 #include "payroll/receipt/dependant_counts.h"
 #include "payroll/receipt/worker_loans.h"

@@ -1,4 +1,4 @@
-#include "payroll/averages/worker_leaves.h"
+#include "registers/worker_leaves.h"
 
 #include <algorithm>
 #include <limits>
