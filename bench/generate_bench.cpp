@@ -19,13 +19,14 @@
 //   recalc     RecalculateReceipt of every receipt
 //   write      writing every receipt (the file's keys read once, then appends)
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "bench/payroll_folder.h"
 #include "bench/scratch_folder.h"
 #include "payroll/averages/thirteenth_salary.h"
 #include "payroll/generator/generate_receipts.h"
@@ -34,8 +35,8 @@
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/previous_amounts.h"
 #include "payroll/receipt/recalculate_receipt.h"
-#include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt_opening.h"
 #include "platform/sys/file_attributes.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -61,16 +62,6 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string WorkerCode(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%05d", n);
-  return text;
-}
-
 double Salary(int n) { return 1600 + (n % 50) * 100; }
 
 // The fixed pay items of worker n besides the salary: cashier's allowance
@@ -92,7 +83,7 @@ std::vector<ReceiptEntry> FixedEntries(int n) {
 void WriteWorkerRegisters() {
   std::string dependants, leaves, loans;
   for (int n = 1; n <= gWorkers; ++n) {
-    const std::string key = WorkerCode(n);
+    const std::string key = bench::WorkerCode(n);
     dependants += test::FamilyDependantRecord(key, n % 3 ? "10/05/2015" : "10/05/2000", true, true);
     if (n % 2 == 1) {
       dependants += n % 10 == 1 ? test::AlimonyBeneficiaryRecord(key, "20,00")
@@ -102,30 +93,28 @@ void WriteWorkerRegisters() {
     if (n % 20 == 13) leaves += test::LeaveRecord(key, "21", "10/03/2025", "14/03/2025");
     if (n % 5 == 2) loans += test::PayrollLoanRecord(key, "00001", "10/01/2025", "12", "250,00");
   }
-  Write(kDependantFile, dependants);
-  Write(kLeaveFile, leaves);
-  Write(kLoanFile, loans);
+  bench::WriteBytes(kDependantFile, dependants);
+  bench::WriteBytes(kLeaveFile, leaves);
+  bench::WriteBytes(kLoanFile, loans);
 }
 
 void WriteDataFolder() {
-  std::ifstream items(TV_SOURCE_DIR "/resources/data/F31R0.DA2", std::ios::binary);
-  Write("F31R0.DAT", std::string(std::istreambuf_iterator<char>(items), {}));
-  MakePeriodFolders();
-  Write(kEmployerFile, test::BuildRecord(EmployerRegister(), {{0, "00001"}, {1, "EMPREGADOR"}}));
+  bench::WritePayrollFolder();
 
   std::string workers;
   for (int n = 1; n <= gWorkers; ++n) {
     const std::string block = WriteEntries({Salary(n), FixedEntries(n)});
-    workers += test::BuildRecord(WorkerRegister(), {{kWorkerCode, WorkerCode(n)},
-                                                    {kWorkerName, "TRABALHADOR " + WorkerCode(n)},
-                                                    {kWorkerEmployer, "00001"},
-                                                    {68, "01/01/2020"},
-                                                    {81, "101"},
-                                                    {kWorkerSalaryType, "1"},
-                                                    {kWorkerBaseSalary, block.substr(0, 18)},
-                                                    {kWorkerFixedEntries, block.substr(18, 601)}});
+    workers +=
+        test::BuildRecord(WorkerRegister(), {{kWorkerCode, bench::WorkerCode(n)},
+                                             {kWorkerName, "TRABALHADOR " + bench::WorkerCode(n)},
+                                             {kWorkerEmployer, "00001"},
+                                             {68, "01/01/2020"},
+                                             {81, "101"},
+                                             {kWorkerSalaryType, "1"},
+                                             {kWorkerBaseSalary, block.substr(0, 18)},
+                                             {kWorkerFixedEntries, block.substr(18, 601)}});
   }
-  Write(kWorkerFile, workers);
+  bench::WriteBytes(kWorkerFile, workers);
   if (gRegisters) WriteWorkerRegisters();
 
   for (int back = 1; back <= 12; ++back) {
@@ -136,14 +125,15 @@ void WriteDataFolder() {
     std::string file;
     for (int n = 1; n <= gWorkers; ++n) {
       StoredReceipt r;
-      r.workerKey = WorkerCode(n);
+      r.workerKey = bench::WorkerCode(n);
       r.paymentDate = {5, month.month % 12 + 1, month.year + (month.month == 12)};
       r.baseSalary = Salary(n);
-      r.entries = {StoredEntry(kEarning, 1, "1", Salary(n)), StoredEntry(kDeduction, 500, "", Salary(n) * 0.09),
+      r.entries = {StoredEntry(kEarning, 1, "1", Salary(n)),
+                   StoredEntry(kDeduction, 500, "", Salary(n) * 0.09),
                    StoredEntry(kDeduction, 540, "", Salary(n) * 0.05)};
       file += ReceiptRecord(r);
     }
-    Write(ReceiptFileName(month), file);
+    bench::WriteBytes(ReceiptFileName(month), file);
   }
 }
 
@@ -221,9 +211,12 @@ Parts TimeParts() {
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "plain") gRegisters = false;
-    else if (std::string(argv[i]) == "thirteenth") gCompetence = {1, kThirteenthMonth, 2025};
-    else if (std::atoi(argv[i]) > 0) gWorkers = std::atoi(argv[i]);
+    if (std::string(argv[i]) == "plain")
+      gRegisters = false;
+    else if (std::string(argv[i]) == "thirteenth")
+      gCompetence = {1, kThirteenthMonth, 2025};
+    else if (std::atoi(argv[i]) > 0)
+      gWorkers = std::atoi(argv[i]);
   }
   std::ostringstream sink;
   ui::HeadlessBackend backend(sink);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/payroll_folder.h"
 #include "bench/scratch_folder.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/termination/calculate_termination.h"
@@ -42,27 +43,13 @@ double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string WorkerCode(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%05d", n);
-  return text;
-}
-
 void WriteDataFolder() {
-  std::ifstream items(TV_SOURCE_DIR "/resources/data/F31R0.DA2", std::ios::binary);
-  Write("F31R0.DAT", std::string(std::istreambuf_iterator<char>(items), {}));
-  MakePeriodFolders();
-  Write(kEmployerFile, test::BuildRecord(EmployerRegister(), {{0, "00001"}, {1, "EMPREGADOR"}}));
+  bench::WritePayrollFolder();
 
   std::string workers;
   for (int n = 1; n <= kWorkers; ++n) {
     workers +=
-        test::BuildRecord(WorkerRegister(), {{kWorkerCode, WorkerCode(n)},
+        test::BuildRecord(WorkerRegister(), {{kWorkerCode, bench::WorkerCode(n)},
                                              {kWorkerEmployer, "00001"},
                                              {kWorkerAdmissionDate, "01/03/1995"},
                                              {kWorkerVacationStart, "01/03/2024"},
@@ -74,7 +61,7 @@ void WriteDataFolder() {
                                              {kWorkerSalaryType, "1"},
                                              {kWorkerBaseSalary, "3.000,00"}});
   }
-  Write(kWorkerFile, workers);
+  bench::WriteBytes(kWorkerFile, workers);
 
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     std::string vacations;
@@ -84,19 +71,19 @@ void WriteDataFolder() {
       std::string file;
       for (int n = 1; n <= kWorkers; ++n) {
         StoredReceipt r;
-        r.workerKey = WorkerCode(n);
+        r.workerKey = bench::WorkerCode(n);
         r.paymentDate = {5, month % 12 + 1, year + (month == 12)};
         r.baseSalary = 3000;
         r.entries = {StoredEntry(kEarning, 1, "30", 3000), StoredEntry(kEarning, 150, "10", 200),
                      StoredEntry(kDeduction, 500, "", 270), StoredEntry(kDeduction, 540, "", 80)};
         file += ReceiptRecord(r);
       }
-      Write(ReceiptFileName(Date{1, month, year}), file);
+      bench::WriteBytes(ReceiptFileName(Date{1, month, year}), file);
     }
     if (year == kFirstYear) continue;
     for (int n = 1; n <= kWorkers; ++n) {
       VacationRecord v;
-      v.workerKey = WorkerCode(n);
+      v.workerKey = bench::WorkerCode(n);
       v.acquisitionStart = {1, 3, year - 1};
       v.acquisitionEnd = {28, 2, year};
       v.start = {1, 7, year};
@@ -104,7 +91,7 @@ void WriteDataFolder() {
       v.entries = {StoredEntry(kEarning, 356, "30", 3000), StoredEntry(kEarning, 357, "1/3", 1000)};
       vacations += VacationRecordBytes(v);
     }
-    Write(VacationFileName(year), vacations);
+    bench::WriteBytes(VacationFileName(year), vacations);
   }
 }
 
