@@ -34,7 +34,14 @@ std::string RecordKey(const std::string& workerKey, int type) {
 // True when the file is missing or a whole number of records; otherwise
 // says so, naming the file.
 bool WholeRecords(ui::Window* owner, const std::string& path) {
-  const int64_t size = sys::FileSize(sys::ResolveCase(path));
+  const std::string real = sys::ResolveCase(path);
+  int64_t size = sys::FileSize(real);
+  if (size > 0 && size % kReceiptRecordLength != 0) {
+    // Another workstation's append may be under way: its record is whole
+    // once it leaves the file's writer gate.
+    FileBusy(real, 2);
+    size = sys::FileSize(real);
+  }
   if (size < 0 || size % kReceiptRecordLength == 0) return true;
   ui::MessageBox(owner,
                  "O arquivo de recibos " + path + " está danificado: seu tamanho (" +
@@ -189,6 +196,19 @@ bool ReceiptFileWriter::Write(ui::Window* owner, const StoredReceipt& receipt) {
   long n = it == index_.end() ? -1 : it->second;
   sys::File file = fopen3(path_, kReceiptRecordLength, n, n < 0 ? 1 : 0, 0);
   if (!file) return false;
+  if (it == index_.end()) {
+    // An append holds the file's writer gate: the records another
+    // workstation added since the index was read are read now, so a receipt
+    // it added meanwhile is replaced instead of stored twice.
+    if (!ReadNewRecords(owner)) return false;
+    const auto added = index_.find(key);
+    if (added != index_.end()) {
+      file.Close();
+      n = added->second;
+      file = fopen3(path_, kReceiptRecordLength, n, 0, 0);
+      if (!file) return false;
+    }
+  }
   file.Write(ReceiptRecord(receipt));
   if (!file.Close()) {
     ui::MessageBox(owner, "Erro ao gravar o arquivo de recibos " + path_ + ".", kCaption,

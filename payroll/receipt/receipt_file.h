@@ -69,7 +69,8 @@ bool WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt
 // read once and then only the records added since (by this writer or
 // another workstation), instead of the whole file for every receipt. A
 // record found elsewhere than the index says (the file was compacted) makes
-// it read the file again.
+// it read the file again. A new key is looked for once more while the append
+// holds the writer gate, so two workstations never both add it.
 class ReceiptFileWriter {
  public:
   explicit ReceiptFileWriter(const Date& competence);

@@ -1,9 +1,12 @@
 #include "payroll/receipt/receipt_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "payroll/receipt_type_rules.h"
 #include "store/data_folder.h"
@@ -84,6 +87,44 @@ TEST_F(ReceiptFileTest, SavingReplacesTheSameKeyAndAppendsANewOne) {
   ASSERT_TRUE(ReadReceipt(nullptr, march_, "00003", kFinalReceipt, r, found));
   EXPECT_FALSE(found);
   EXPECT_EQ(Output(), "");
+}
+
+// Two workstations generating the same competence at once: each receipt is
+// stored once, whichever saved it last.
+TEST_F(ReceiptFileTest, TwoWritersAddingTheSameReceiptsStoreEachOnce) {
+  constexpr int kWriters = 2, kReceipts = 300;
+  int start[2];  // the writers start together when it closes
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      (void)!::read(start[0], &c, 1);
+      ReceiptFileWriter writer(march_);
+      for (int n = 1; n <= kReceipts; ++n)
+        if (!writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w))) ::_exit(1);
+      ::_exit(0);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  const std::string bytes = FileBytes("R61/202503.DAT");
+  ASSERT_EQ(bytes.size() % 701, 0u);
+  std::set<std::string> keys;
+  for (size_t at = 0; at < bytes.size(); at += 701)
+    EXPECT_TRUE(keys.insert(bytes.substr(at, 12)).second)
+        << "stored twice: " << bytes.substr(at, 12);
+  EXPECT_EQ(keys.size(), static_cast<size_t>(kReceipts));
 }
 
 // A torn file is neither completed nor extended, and no receipt is read
