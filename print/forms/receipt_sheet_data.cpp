@@ -1,8 +1,11 @@
 #include "print/forms/receipt_sheet_data.h"
 
+#include <algorithm>
+
 #include "payroll/irrf_table.h"
+#include "payroll/pay_item_codes.h"
+#include "payroll/receipt/payroll_loans.h"
 #include "payroll/receipt/receipt_totals.h"
-#include "print/forms/partial_loan.h"
 #include "print/forms/record_texts.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
@@ -82,7 +85,10 @@ ReceiptSheet MakeReceiptSheet(const ReceiptPrintInput& in) {
   s.fgts = t.fgts;
   s.irrfBase = t.irrfBase;
   s.irrfBracket = IrrfBracketRate(m.context.competence, t.irrfBase);
-  s.message = LoanPartlyDeducted(m) ? kPartialLoanMessage : in.message;
+  const bool partialLoan =
+      std::any_of(m.entries.begin(), m.entries.end(),
+                  [](const ReceiptEntry& e) { return e.code == kLoanItem && e.partial; });
+  s.message = partialLoan ? kPartialLoanNotice : in.message;
   return s;
 }
 

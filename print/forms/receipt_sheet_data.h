@@ -8,10 +8,6 @@
 
 namespace tv {
 
-constexpr const char* kPartialLoanMessage =
-    "Desconto empréstimo eConsignado parcial (máximo permitido). Procure a instituição "
-    "financeira para quitar o restante.";
-
 struct ReceiptPrintInput {
   const ReceiptModel* model = nullptr;  // entries, competence, category, base salary
   long employerRecord = -1, workerRecord = -1;

@@ -1,13 +1,13 @@
 // What a printed receipt takes from the receipt, the registers and the payroll
 // settings.
+#include "print/forms/receipt_sheet_data.h"
+
 #include <gtest/gtest.h>
 
 #include "payroll/pay_item_codes.h"
 #include "print/forms/receipt_settings.h"
-#include "print/forms/receipt_sheet_data.h"
 #include "registers/employer_register.h"
 #include "registers/job_title_register.h"
-#include "registers/loan_register.h"
 #include "registers/settings_register.h"
 #include "registers/worker_register.h"
 #include "tests/payroll/file_bytes.h"
@@ -74,13 +74,8 @@ TEST_F(ReceiptSheetData, TakesTheEmployerAndWorkerBlocksAndTheEarningsAndDeducti
 }
 
 TEST_F(ReceiptSheetData, ALoanDeductedOnlyInPartGetsTheEConsignadoMessage) {
-  auto loan = [](const char* instalment) {
-    return BuildRecord(LoanRegister(),
-                       {{kLoanWorker, "00007"}, {kLoanCode, "1"}, {kLoanInstalment, instalment}});
-  };
-  WriteFileBytes(kLoanFile, loan("300,00"));
   EXPECT_EQ(Make().message, "Boas festas");  // wholly deducted
-  WriteFileBytes(kLoanFile, loan("450,00"));
+  model_.entries[1].partial = true;          // the margin ran out
   EXPECT_EQ(Make().message,
             "Desconto empréstimo eConsignado parcial (máximo permitido). Procure a instituição "
             "financeira para quitar o restante.");
