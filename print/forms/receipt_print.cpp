@@ -4,6 +4,7 @@
 
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt/worker_registers.h"
 #include "platform/ui/message_box.h"
 #include "print/forms/receipt_form.h"
 #include "print/forms/receipt_settings.h"
@@ -39,13 +40,14 @@ bool PrintReceipt(ui::Window* owner, const ReceiptPrintInput& in) {
 bool PrintStoredReceipts(ui::Window* owner, long employerRecord, const Date& competence,
                          const std::vector<WorkerReceipt>& stored, const std::string& message) {
   PayItemCatalog catalog = LoadPayItemCatalog();
+  const WorkerRegisters registers = WorkerRegisters::Read();
   std::vector<ReceiptModel> models(stored.size());
   std::vector<ReceiptPrintInput> inputs;
   for (size_t i = 0; i < stored.size(); ++i) {
     ReceiptModel& m = models[i];
     m.items = &catalog;
     m.context = ReadCalculationContext(employerRecord, stored[i].workerRecord, competence,
-                                       kSalaryReceiptCalculation);
+                                       kSalaryReceiptCalculation, &registers);
     m.context.baseSalary = stored[i].receipt.baseSalary;
     m.paymentDate = stored[i].receipt.paymentDate;
     m.entries = stored[i].receipt.entries;
