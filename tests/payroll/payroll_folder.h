@@ -1,6 +1,7 @@
 #pragma once
-// A test's data folder with the shipped pay item register, the period
-// folders and employer 00001 (record 0).
+// A test's data folder with the shipped pay item register (ShippedItemsTest)
+// and, for PayrollFolderTest, the period folders and employer 00001
+// (record 0).
 #include <gtest/gtest.h>
 
 #include "payroll/receipt/receipt_model.h"
@@ -13,18 +14,25 @@
 
 namespace tv::test {
 
-class PayrollFolderTest : public HeadlessTest {
+class ShippedItemsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     CopyShipped("F31R0.DA2", kPayItemFile);
     items_ = LoadPayItemCatalog();
     ASSERT_FALSE(items_.empty());
-    ASSERT_TRUE(MakePeriodFolders());
-    WriteFileBytes("F00R0.DAT", BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}}));
   }
 
   PayItemCatalog items_;
+};
+
+class PayrollFolderTest : public ShippedItemsTest {
+ protected:
+  void SetUp() override {
+    ShippedItemsTest::SetUp();
+    ASSERT_TRUE(MakePeriodFolders());
+    WriteFileBytes("F00R0.DAT", BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}}));
+  }
 };
 
 }  // namespace tv::test

@@ -10,6 +10,7 @@
 #include "tests/payroll/competence.h"
 #include "tests/payroll/file_bytes.h"
 #include "tests/payroll/pay_item_records.h"
+#include "tests/payroll/payroll_folder.h"
 #include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
 #include "tests/support/headless_fixture.h"
@@ -30,14 +31,8 @@ inline std::string Leave(const std::string& reason, const std::string& start,
   return LeaveRecord(kWorker, reason, start, end);
 }
 
-class WorkerHistoryTest : public HeadlessTest {
+class WorkerHistoryTest : public ShippedItemsTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    CopyShipped("F31R0.DA2", kPayItemFile);
-    items_ = LoadPayItemCatalog();
-    ASSERT_FALSE(items_.empty());
-  }
 
   // A final receipt of a monthly worker admitted before 2024, paid 3000,00.
   ReceiptModel Model(const Date& competence, std::vector<Stored> entries = {}) {
@@ -70,7 +65,6 @@ class WorkerHistoryTest : public HeadlessTest {
     history_.Put(competence, r);
   }
 
-  PayItemCatalog items_;
   ReceiptHistory history_;
 };
 
