@@ -10,7 +10,7 @@ TV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
-  zip unzip poppler-utils
+  zip unzip poppler-utils ccache
 )
 
 tv_install_packages() {
@@ -29,7 +29,17 @@ tv_install_packages() {
 # Extra configure options (the sanitizer build sets them).
 TV_CMAKE_OPTIONS=("${TV_CMAKE_OPTIONS[@]+"${TV_CMAKE_OPTIONS[@]}"}")
 
+# A compiler cache shared by every checkout of the machine: paths are taken
+# relative to the checkout, so another clone of the same sources hits it.
+tv_compiler_cache() {
+  command -v ccache >/dev/null || return 0
+  export CCACHE_BASEDIR="$TV_ROOT" CCACHE_NOHASHDIR=1
+  ccache --max-size=20G >/dev/null 2>&1 || true
+  TV_CMAKE_OPTIONS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+}
+
 tv_build() {
+  tv_compiler_cache
   cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${TV_CMAKE_OPTIONS[@]+"${TV_CMAKE_OPTIONS[@]}"}" >/dev/null
   cmake --build "$TV_BUILD" -j"$(nproc)" "$@"
