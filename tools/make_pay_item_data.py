@@ -142,6 +142,9 @@ def check_items(items, options, in_force):
             errors.append(f"{where}: nature {item['nat']} is not in force in Tabela 03")
         if item["nat"] == "9253" and item["kind"] != "2":
             errors.append(f"{where}: nature 9253 must be a deduction")
+    for text in combos.get(119, []):
+        if text[:4] not in in_force:
+            errors.append(f"option_texts.txt: [601] 119 offers nature {text[:4]}, not in force")
     present = {int(item["code"]): item for item in items if item["code"].isdigit()}
     for code in FIXED_CODES:
         if code not in present:
