@@ -35,7 +35,9 @@ tv_install_packages() {
 # that they prove the program's texts do not follow the process locale.
 # Enabled in /etc/locale.gen, so that a later locale-gen keeps it.
 tv_install_locale() {
-  locale -a 2>/dev/null | grep -qix 'pt_BR\.utf-\?8' && return 0
+  local installed
+  installed="$(locale -a 2>/dev/null || true)"
+  grep -qix 'pt_BR\.utf-\?8' <<<"$installed" && return 0
   echo "Generating the locale pt_BR.UTF-8"
   if ! grep -q '^pt_BR\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
     echo 'pt_BR.UTF-8 UTF-8' | tv_sudo tee -a /etc/locale.gen >/dev/null
