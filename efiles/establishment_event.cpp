@@ -17,8 +17,8 @@ bool IsLegalPerson(const EventEmployer& employer) {
 }
 
 // A process of the RAT or FAP group; the FAP process may also be of type 4.
-void WriteRateProcess(ui::Window* owner, XmlFile& file, const char* group,
-                      const EmployerProcess& p, bool fap) {
+void WriteRateProcess(ui::Window* owner, XmlFile& file, const char* group, const EmployerProcess& p,
+                      bool fap) {
   OpenTag(file, group);
   WriteValue(file, "tpProc", fap && p.type == "4" ? p.type : OneOrTwo(p.type), 0);
   WriteProcessNumber(owner, file, "nrProc", p);

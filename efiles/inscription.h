@@ -35,9 +35,9 @@ struct EmployerInscription {
 // employer's valid CNPJ: its 8-character root, or all 14 characters when the
 // legal nature begins with 101, 104, 107, 116 or 134. When nothing is found
 // shows "<owner> deve ter:\n\n<allowed kinds>" (caption "GetInsc", once a
-// run: ShowXmlRefusal), sets the XML error flag and gives type 1 with an empty number. `number` holds the
-// significant characters (letters and digits for a CNPJ, digits otherwise),
-// at most the returned length of them.
+// run: ShowXmlRefusal), sets the XML error flag and gives type 1 with an
+// empty number. `number` holds the significant characters (letters and
+// digits for a CNPJ, digits otherwise), at most the returned length of them.
 size_t GetInsc(ui::Window* owner, const InscriptionParty& party,
                const EmployerInscription& employer, const std::string& mask, std::string& number,
                int& type);

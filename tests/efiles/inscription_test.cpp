@@ -75,8 +75,9 @@ TEST_F(InscriptionTest, WrittenAsTypeAndNumber) {
   EXPECT_EQ(WriteInscription(nullptr, file, {8, "", "", ""}, {"", ""}, "12xx"), 1);
   EXPECT_EQ(file.Text(), "<tpInsc>1</tpInsc>\r\n<nrInsc></nrInsc>\r\n");
   // One refusal, one message: GetInsc's, not a second one for nrInsc.
-  EXPECT_EQ(Output(), "[GetInsc] Responsável deve ter:\\n\\nCNPJ - pessoa jurídica\\nCPF - "
-                      "pessoa física\\n -> ok\n");
+  EXPECT_EQ(Output(),
+            "[GetInsc] Responsável deve ter:\\n\\nCNPJ - pessoa jurídica\\nCPF - "
+            "pessoa física\\n -> ok\n");
   EXPECT_TRUE(IsXmlError());
 }
 

@@ -105,7 +105,7 @@ TEST_F(PayItemEventTest, NatureOutsideItsValidityIsRefusedNamingTheItem) {
     const char* start;
     bool refused;
   } cases[] = {
-      {"1002", "04/2024", false}, {"1002", "05/2024", true}, {"1012", "05/2024", false},
+      {"1002", "04/2024", false}, {"1002", "05/2024", true},  {"1012", "05/2024", false},
       {"1800", "12/2025", false}, {"1800", "01/2026", false}, {"1604", "04/2019", true},
       {"1604", "05/2018", false}, {"9876", "01/2025", true},  // no such nature
   };

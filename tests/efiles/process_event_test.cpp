@@ -4,7 +4,6 @@
 
 #include "efiles/establishment_event.h"
 #include "efiles/pay_item_event.h"
-
 #include "tests/efiles/event_lot_fixture.h"
 
 namespace tv {
@@ -99,9 +98,8 @@ TEST_F(ProcessEventTest, NumberOfTheWrongLengthForItsKindIsRefused) {
       WriteS1005(nullptr, lot_, employer_, transmitter_, {"4711302", "2", "1,0500", "0", "0", ""},
                  {process}, choices_);
     else
-      WriteS1010(nullptr, lot_, employer_, transmitter_, {"001", "Salario", "1", "11", "11", "11",
-                                                          "1000"},
-                 {process}, choices_);
+      WriteS1010(nullptr, lot_, employer_, transmitter_,
+                 {"001", "Salario", "1", "11", "11", "11", "1000"}, {process}, choices_);
     EXPECT_EQ(IsXmlError(), c.refused) << c.usage << " " << c.number;
   }
 }

@@ -35,10 +35,16 @@ class PayItemUpdateTest : public test::HeadlessTest {
     return item;
   }
 
-  const TestItem salary_{"001", "Salário", "1", "4", "10", "", "11", "11", "11",
-                         "0",   "0",       "50", "N", "1000", "002"};
-  const TestItem dsr_{"021", "Descanso semanal remunerado", "1", "2", "10", "", "11", "11", "11",
-                      "0",   "0", "58", "N", "1012", "002"};
+  const TestItem salary_{"001", "Salário", "1", "4",  "10", "",     "11", "11",
+                         "11",  "0",       "0", "50", "N",  "1000", "002"};
+  const TestItem dsr_{"021", "Descanso semanal remunerado",
+                      "1",   "2",
+                      "10",  "",
+                      "11",  "11",
+                      "11",  "0",
+                      "0",   "58",
+                      "N",   "1012",
+                      "002"};
   const TestItem operator_{"701", "Bônus do operador", "1"};
 };
 
