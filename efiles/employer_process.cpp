@@ -1,7 +1,9 @@
 #include "efiles/employer_process.h"
 
 #include "efiles/xml_error.h"
+#include "efiles/xml_writer.h"
 #include "platform/ui/message_box.h"
+#include "registers/process_register.h"
 
 namespace tv {
 
@@ -19,6 +21,16 @@ const EmployerProcess* FindProcess(ui::Window* owner, const std::vector<Employer
     SetXmlError(true);
   }
   return nullptr;
+}
+
+void WriteProcessNumber(ui::Window* owner, XmlFile& file, const std::string& name,
+                        const EmployerProcess& process) {
+  if (!WriteValue(file, name, process.number, 0)) return;
+  const std::string problem =
+      ProcessNumberProblem(process.type, std::to_string(process.usage), process.number);
+  if (!problem.empty())
+    ShowXmlRefusal(owner, problem + "\n\nProcesso " + process.code + ": " + process.number,
+                   "Processo");
 }
 
 const EmployerProcess* FirstProcess(const std::vector<EmployerProcess>& processes, int usage) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/xml_file.h"
 #include "platform/ui/window.h"
 
 namespace tv {
@@ -37,6 +38,12 @@ struct EmployerProcess {
 // "Processo") and sets the XML error flag.
 const EmployerProcess* FindProcess(ui::Window* owner, const std::vector<EmployerProcess>& processes,
                                    int usage, const std::string& worker, size_t& next);
+// The element `name` (nrProc) with the process number; a number the process
+// dialog would refuse for the kind and usage of the process (a judicial
+// process of 21 digits, say) is refused naming the process: the dialog's
+// text, "\n\nProcesso CODE: NUMBER" (caption "Processo").
+void WriteProcessNumber(ui::Window* owner, XmlFile& file, const std::string& name,
+                        const EmployerProcess& process);
 // The first process of the employer with that usage, or nullptr.
 const EmployerProcess* FirstProcess(const std::vector<EmployerProcess>& processes, int usage);
 

@@ -17,10 +17,11 @@ bool IsLegalPerson(const EventEmployer& employer) {
 }
 
 // A process of the RAT or FAP group; the FAP process may also be of type 4.
-void WriteRateProcess(XmlFile& file, const char* group, const EmployerProcess& p, bool fap) {
+void WriteRateProcess(ui::Window* owner, XmlFile& file, const char* group, const EmployerProcess& p,
+                      bool fap) {
   OpenTag(file, group);
   WriteValue(file, "tpProc", fap && p.type == "4" ? p.type : OneOrTwo(p.type), 0);
-  WriteValue(file, "nrProc", p.number, 0);
+  WriteProcessNumber(owner, file, "nrProc", p);
   WriteValue(file, "codSusp", p.suspension, 0);
   CloseTag(file, group);
 }
@@ -35,8 +36,8 @@ void WriteAliqGilrat(ui::Window* owner, XmlFile& file, const EventEmployer& empl
   OpenTag(file, "aliqGilrat");
   if (rat) WriteValue(file, "aliqRat", RatText(data.rat), 0);
   if (writesFap) WriteFap(owner, file, data.fap);
-  if (rat) WriteRateProcess(file, "procAdmJudRat", *rat, false);
-  if (fap) WriteRateProcess(file, "procAdmJudFap", *fap, true);
+  if (rat) WriteRateProcess(owner, file, "procAdmJudRat", *rat, false);
+  if (fap) WriteRateProcess(owner, file, "procAdmJudFap", *fap, true);
   CloseTag(file, "aliqGilrat");
 }
 

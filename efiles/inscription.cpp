@@ -2,7 +2,6 @@
 
 #include "efiles/xml_error.h"
 #include "efiles/xml_writer.h"
-#include "platform/ui/message_box.h"
 #include "text/documents.h"
 #include "text/text_helpers.h"
 
@@ -31,9 +30,11 @@ const Candidate kCandidates[] = {
     {0, '1', kInscCnpj, &InscriptionParty::cpfCnpj, NormaliseCNPJ, 14},
 };
 
+// Public bodies whose establishments share one root are identified by the
+// whole CNPJ (rule of the S-1000 schema on nrInsc).
 bool KeepsFullCnpj(const std::string& legalNature) {
   std::string code = legalNature.substr(0, 3);
-  return code == "101" || code == "104" || code == "107" || code == "116";
+  return code == "101" || code == "104" || code == "107" || code == "116" || code == "134";
 }
 
 const char* OwnerName(int kind) {
@@ -58,7 +59,7 @@ void ShowMissingInscription(ui::Window* owner, int kind, const std::string& mask
                      (MaskAllows(mask, 1, '2') ? "CPF - pessoa física\n" : "") +
                      (MaskAllows(mask, 2, '3') ? "CAEPF - pessoa física\n" : "") +
                      (MaskAllows(mask, 3, '4') ? "CNO - obra" : "");
-  ui::MessageBox(owner, text, "GetInsc", ui::kIconError);
+  ShowXmlRefusal(owner, text, "GetInsc");
 }
 
 std::string Significant(const std::string& field, int type, size_t length) {
@@ -85,7 +86,6 @@ size_t GetInsc(ui::Window* owner, const InscriptionParty& party,
   }
   type = kInscCnpj;
   number.clear();
-  SetXmlError(true);
   ShowMissingInscription(owner, party.kind, mask);
   return 14;
 }
@@ -96,7 +96,10 @@ int WriteInscription(ui::Window* owner, XmlFile& file, const InscriptionParty& p
   int type = kInscCnpj;
   size_t length = GetInsc(owner, party, employer, mask, number, type);
   WriteInt(file, "tpInsc", type, 1);
-  WriteAlnum(file, "nrInsc", number, length);
+  if (number.empty())  // GetInsc has refused it and said what is missing
+    WriteRefusedValue(file, "nrInsc", number);
+  else
+    WriteAlnum(file, "nrInsc", number, length);
   return type;
 }
 

@@ -33,17 +33,18 @@ struct EmployerInscription {
 // Tries CNO, CAEPF, CPF and full CNPJ, each when the mask allows it; the
 // first valid one wins. Failing those, a mask beginning with '8' takes the
 // employer's valid CNPJ: its 8-character root, or all 14 characters when the
-// legal nature begins with 101, 104, 107 or 116. When nothing is found shows
-// "<owner> deve ter:\n\n<allowed kinds>" (caption "GetInsc"), sets the XML
-// error flag and gives type 1 with an empty number. `number` holds the
-// significant characters (letters and digits for a CNPJ, digits otherwise),
-// at most the returned length of them.
+// legal nature begins with 101, 104, 107, 116 or 134. When nothing is found
+// shows "<owner> deve ter:\n\n<allowed kinds>" (caption "GetInsc", once a
+// run: ShowXmlRefusal), sets the XML error flag and gives type 1 with an
+// empty number. `number` holds the significant characters (letters and
+// digits for a CNPJ, digits otherwise), at most the returned length of them.
 size_t GetInsc(ui::Window* owner, const InscriptionParty& party,
                const EmployerInscription& employer, const std::string& mask, std::string& number,
                int& type);
 
-// tpInsc and nrInsc of the party; nrInsc must have the resolved length.
-// Returns the type.
+// tpInsc and nrInsc of the party; nrInsc must have the resolved length. An
+// inscription GetInsc could not find is written empty with its message
+// alone. Returns the type.
 int WriteInscription(ui::Window* owner, XmlFile& file, const InscriptionParty& party,
                      const EmployerInscription& employer, const std::string& mask);
 

@@ -4,18 +4,16 @@
 #include "efiles/event_fields.h"
 #include "efiles/xml_error.h"
 #include "efiles/xml_writer.h"
-#include "platform/ui/message_box.h"
+#include "registers/rubric_natures.h"
 
 namespace tv {
 
 namespace {
 
-void Refuse(ui::Window* owner, const std::string& text) {
-  ui::MessageBox(owner, text, "Rubrica", ui::kIconError);
-  SetXmlError(true);
-}
+void Refuse(ui::Window* owner, const std::string& text) { ShowXmlRefusal(owner, text, "Rubrica"); }
 
-void WriteProcesses(XmlFile& file, const std::vector<EmployerProcess>& processes) {
+void WriteProcesses(ui::Window* owner, XmlFile& file,
+                    const std::vector<EmployerProcess>& processes) {
   const struct {
     int usage;
     const char* group;
@@ -28,7 +26,7 @@ void WriteProcesses(XmlFile& file, const std::vector<EmployerProcess>& processes
       if (p.usage != g.usage) continue;
       OpenTag(file, g.group);
       if (g.usage == 311) WriteValue(file, "tpProc", OneOrTwo(p.type), 0);
-      WriteValue(file, "nrProc", p.number, 0);
+      WriteProcessNumber(owner, file, "nrProc", p);
       if (g.usage == 311) WriteValue(file, "extDecisao", OneOrTwo(p.extent), 0);
       if (g.usage != 310) WriteValue(file, "codSusp", p.suspension, 0);
       CloseTag(file, g.group);
@@ -42,8 +40,12 @@ void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& em
   OpenTag(file, "dadosRubrica");
   WriteValue(file, "dscRubr", item.description, 0);
   WriteDigits(file, "natRubr", item.nature, 4);
-  if (FieldNumber(item.nature) == 9253 && CompetenceKey(choices.validity.start) < 202407)
+  const int start = CompetenceKey(choices.validity.start);
+  if (FieldNumber(item.nature) == 9253 && start < 202407)
     Refuse(owner, "A rubrica " + item.code + " deve ter a validade 07/2024.");
+  else if (start > 0 && !item.nature.empty() && !NatureInForce(item.nature, start))
+    Refuse(owner, "A natureza " + item.nature + " da rubrica " + item.code +
+                      " não está em vigor em " + choices.validity.start + ".");
   WriteValue(file, "tpRubr", item.type, 0);
   WriteValue(file, "codIncCP", SocialSecurityCode(item.socialSecurity), 2);
   WriteValue(file, "codIncIRRF", IncomeTaxCode(item.incomeTax), 0);
@@ -53,7 +55,7 @@ void WriteDadosRubrica(ui::Window* owner, XmlFile& file, const EventEmployer& em
   if (nature >= 100 && nature <= 199)
     WriteValue(file, "tetoRemun", CeilingCode(item.socialSecurity, choices.year, choices.month), 0);
   if (FieldNumber(item.type) == 4) WriteValue(file, "observacao", item.description, 0);
-  WriteProcesses(file, processes);
+  WriteProcesses(owner, file, processes);
   CloseTag(file, "dadosRubrica");
 }
 

@@ -50,7 +50,7 @@ void WriteS1070(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   OpenTag(lot.file, "ideProcesso");
   bool typed = process.type == "1" || process.type == "2" || process.type == "4";
   WriteValue(lot.file, "tpProc", typed ? process.type : "", 0);
-  WriteValue(lot.file, "nrProc", process.number, 0);
+  WriteProcessNumber(owner, lot.file, "nrProc", process);
   WriteValidity(lot.file, choices.validity);
   CloseTag(lot.file, "ideProcesso");
   if (action != 3) {

@@ -37,11 +37,14 @@ void RemoveFiles(const std::string& folder) {
 }  // namespace
 
 std::vector<TableEventItem> TableEventItems(const EmployerTables& tables) {
-  std::vector<TableEventItem> items = {{"S-1000", 0}, {"S-1005", 0}};
-  for (size_t i = 0; i < tables.payItems.size(); ++i) items.push_back({"S-1010", i});
-  for (size_t i = 0; i < tables.lotations.size(); ++i) items.push_back({"S-1020", i});
+  // The service refuses an event that names a process it does not know yet,
+  // and S-1005, S-1010 and S-1020 name processes: S-1070 goes before them.
+  std::vector<TableEventItem> items = {{"S-1000", 0}};
   for (size_t i = 0; i < tables.processes.size(); ++i)
     if (tables.processes[i].worker.empty()) items.push_back({"S-1070", i});
+  items.push_back({"S-1005", 0});
+  for (size_t i = 0; i < tables.payItems.size(); ++i) items.push_back({"S-1010", i});
+  for (size_t i = 0; i < tables.lotations.size(); ++i) items.push_back({"S-1020", i});
   return items;
 }
 

@@ -17,9 +17,10 @@ struct TableEventItem {
   size_t index = 0;
 };
 
-// S-1000, S-1005, one S-1010 per pay item, one S-1020 per lotação and one
-// S-1070 per process of the employer (its workers' processes are not table
-// events), in that order.
+// In the order the service takes them: S-1000, one S-1070 per process of
+// the employer (its workers' processes are not table events), then the
+// events that may name a process: S-1005, one S-1010 per pay item and one
+// S-1020 per lotação.
 std::vector<TableEventItem> TableEventItems(const EmployerTables& tables);
 
 // The line of an item in the dialog's list: event, code, description.

@@ -5,7 +5,6 @@
 
 #include "efiles/xml_error.h"
 #include "efiles/xml_text.h"
-#include "platform/ui/message_box.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -67,9 +66,12 @@ bool WriteValue(XmlFile& file, const std::string& name, std::string text, size_t
   WriteElement(file, name, text);
   const char* reason = RefusalReason(text, length);
   if (!reason) return true;
-  SetXmlError(true);
-  ui::MessageBox(nullptr, "O campo " + name + " " + reason + ".", "Schema XML", ui::kIconError);
+  ShowXmlRefusal(nullptr, "O campo " + name + " " + reason + ".", "Schema XML");
   return false;
+}
+
+void WriteRefusedValue(XmlFile& file, const std::string& name, std::string text) {
+  WriteElement(file, name, SanitizeXmlText(text));
 }
 
 bool WriteOptional(XmlFile& file, const std::string& name, const std::string& text) {

@@ -9,7 +9,8 @@
 // exactly that many characters. A refused value is still written; the
 // refusal shows "O campo NAME é obrigatório." / "... não pode iniciar com
 // espaço." / "... possui tamanho inválido." (caption "Schema XML") and sets
-// the XML error flag, by which the caller stops after the event.
+// the XML error flag, by which the caller stops after the event. The same
+// refusal is shown once in a run (ShowXmlRefusal).
 #include <string>
 
 #include "efiles/xml_file.h"
@@ -38,6 +39,9 @@ void CloseTag(XmlFile& file, const std::string& name);
 // The mandatory value: cleaned, written, then checked; length 0 takes any
 // length. True when the value was accepted.
 bool WriteValue(XmlFile& file, const std::string& name, std::string text, size_t length);
+// The cleaned value written without its check, for a value whose refusal
+// was already shown (an inscription GetInsc could not find).
+void WriteRefusedValue(XmlFile& file, const std::string& name, std::string text);
 // Nothing when the text is empty, else WriteValue with any length.
 bool WriteOptional(XmlFile& file, const std::string& name, const std::string& text);
 // WriteValue when mandatory is 1, else WriteOptional.

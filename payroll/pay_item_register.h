@@ -6,7 +6,8 @@
 //   0     4    code, "%03ld"
 //   1    40    description (the dialog takes 30 characters)
 //   2     1    kind: "1" earning, "2" deduction, "3" informative, "4" informative deductor
-//   3-5  1,3,1 not read by any calculation
+//   3, 5 1, 1  not read by any calculation
+//   4     3    revision of the shipped table a shipped item came from, "%03d"
 //   6     1    reference unit: "1" hours, "2" days, "3" months, "4" quantity, "5" percent
 //   7     2    base selector
 //   8    18    multiplier of the base, comma decimals; blank or zero: none
@@ -40,6 +41,7 @@ enum PayItemField : int {
   kFieldCode = 0,
   kFieldDescription = 1,
   kFieldKind = 2,
+  kFieldRevision = 4,
   kFieldUnit = 6,
   kFieldBase = 7,
   kFieldMultiplier = 8,

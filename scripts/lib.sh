@@ -1,5 +1,6 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the
-# build needs when they are missing, and builds once.
+# build needs when they are missing, generates the pt_BR.UTF-8 locale the
+# tests switch to, and builds once.
 
 TV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TV_BUILD="${TV_BUILD:-$TV_ROOT/build}"
@@ -10,20 +11,38 @@ TV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
-  zip unzip poppler-utils ccache
+  zip unzip poppler-utils ccache locales
 )
+
+tv_sudo() {
+  if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
 
 tv_install_packages() {
   local missing=()
   for p in "${TV_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    tv_sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive tv_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  tv_install_locale
+}
+
+# The Brazilian locale (decimal comma) that the number tests run under, so
+# that they prove the program's texts do not follow the process locale.
+# Enabled in /etc/locale.gen, so that a later locale-gen keeps it.
+tv_install_locale() {
+  local installed
+  installed="$(locale -a 2>/dev/null || true)"
+  grep -qix 'pt_BR\.utf-\?8' <<<"$installed" && return 0
+  echo "Generating the locale pt_BR.UTF-8"
+  if ! grep -q '^pt_BR\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'pt_BR.UTF-8 UTF-8' | tv_sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  tv_sudo locale-gen >/dev/null
 }
 
 # Extra configure options (the sanitizer build sets them).

@@ -7,6 +7,7 @@
 #include "admin/reset.h"
 #include "admin/users.h"
 #include "payroll/pay_item_merge.h"
+#include "payroll/pay_item_update.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/backend.h"
@@ -62,6 +63,7 @@ int Shell::Run() {
   }
   MakeShippedRegisters();
   ResetIfAsked(&window_);
+  LayInShippedPayItems();
   RestorePayItemsFromBackup(&window_);
   MergeShippedPayItems();
   int login = RunLogin(&window_);

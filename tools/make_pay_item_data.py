@@ -5,12 +5,15 @@
     python3 tools/make_pay_item_data.py --check  # exit 1 when they are stale
 
 Sources (UTF-8, readable):  resources/data/pay_items.tsv, resources/data/option_texts.txt
+Checked against:            resources/data/esocial/tabela03_natureza_rubricas.tsv
 Outputs (Latin-1):          resources/data/F31R0.DA2, resources/data/D01.DEN
 
 F31R0.DA2 holds one 300-byte record of 27 space-padded fields per pay item, in
-code order, with no separators; the installer turns it into F31R0.DAT. Every
-code stored in a combo-box field must have an option in section 601 of D01.DEN
-that begins with it, so both files are written and checked together.
+code order, with no separators; the installer turns it into F31R0.DAT, and the
+program lays it into a data folder whose items carry an earlier revision
+(field 4) as the update F31R0.DA3. Every code stored in a combo-box field must
+have an option in section 601 of D01.DEN that begins with it, so both files are
+written and checked together; every nature must be in force in Tabela 03.
 """
 import pathlib
 import re
@@ -21,6 +24,7 @@ PAY_ITEMS = DATA / "pay_items.tsv"
 OPTION_TEXTS = DATA / "option_texts.txt"
 REGISTER = DATA / "F31R0.DA2"
 OPTIONS = DATA / "D01.DEN"
+NATURES = DATA / "esocial" / "tabela03_natureza_rubricas.tsv"
 
 RECORD_LENGTH = 300
 WIDTHS = [4, 40, 1, 1, 3, 1, 1, 2, 18, 2, 2, 2, 2, 1, 1, 1, 1, 6, 3, 4, 10, 10, 14, 80, 1, 88, 1]
@@ -33,6 +37,7 @@ FIELDS = {"kind": (2, 102), "unit": (6, 106), "base": (7, 107), "mult": (8, None
           "fgts": (9, 109), "inss": (10, 110), "irrf": (11, 111), "dsr": (13, 113),
           "var": (14, 114), "trct": (17, None), "nat": (19, 119)}
 NO_CODE = "N"  # field 18: no numeric code
+REVISION_FIELD = 4  # the revision of the shipped table, "%03d"
 
 # Codes whose role the calculations, dialogs and files rely on.
 FIXED_CODES = [
@@ -69,21 +74,35 @@ def read_options(text):
     return lines, sections
 
 
+def natures_in_force(text):
+    """The natures of Tabela 03 with a row that has no end (still in force)."""
+    rows = [line.split("\t") for line in text.splitlines()[1:] if line.strip()]
+    return {row[0] for row in rows if len(row) > 4 and not row[4].strip()}
+
+
 def read_items(text):
-    items = []
+    """Returns (revision, items)."""
+    items, revision = [], None
     for number, line in enumerate(text.splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         values = line.split("\t")
+        if values[0] == "revision":
+            if len(values) != 2 or not re.fullmatch(r"\d{1,3}", values[1]) or int(values[1]) < 1:
+                raise ValueError(f"pay_items.tsv:{number}: revision must be 1 to 999")
+            revision = int(values[1])
+            continue
         if len(values) != len(COLUMNS):
             raise ValueError(f"pay_items.tsv:{number}: {len(values)} columns, {len(COLUMNS)} expected")
         item = dict(zip(COLUMNS, values))
         item["line"] = number
         items.append(item)
-    return items
+    if revision is None:
+        raise ValueError("pay_items.tsv: the revision line is missing")
+    return revision, items
 
 
-def check_items(items, options):
+def check_items(items, options, in_force):
     errors = []
     combos = options.get("601", {})
 
@@ -119,8 +138,13 @@ def check_items(items, options):
             errors.append(f"{where}: termination line must be N or N.N, or '-'")
         if (item["nat"] == "9253") != (item["fgts"] == "31"):
             errors.append(f"{where}: codIncFGTS 31 goes with nature 9253 and only with it")
+        if item["nat"] not in in_force:
+            errors.append(f"{where}: nature {item['nat']} is not in force in Tabela 03")
         if item["nat"] == "9253" and item["kind"] != "2":
             errors.append(f"{where}: nature 9253 must be a deduction")
+    for text in combos.get(119, []):
+        if text[:4] not in in_force:
+            errors.append(f"option_texts.txt: [601] 119 offers nature {text[:4]}, not in force")
     present = {int(item["code"]): item for item in items if item["code"].isdigit()}
     for code in FIXED_CODES:
         if code not in present:
@@ -131,9 +155,10 @@ def check_items(items, options):
     return errors
 
 
-def record(item):
+def record(item, revision):
     values = [""] * len(WIDTHS)
     values[0] = item["code"]
+    values[REVISION_FIELD] = f"{revision:03d}"
     values[1] = item["description"]
     for column, (field, _) in FIELDS.items():
         values[field] = "" if item[column] == "-" else item[column]
@@ -150,11 +175,12 @@ def record(item):
 
 def build():
     option_lines, options = read_options(OPTION_TEXTS.read_text(encoding="utf-8"))
-    items = read_items(PAY_ITEMS.read_text(encoding="utf-8"))
-    errors = check_items(items, options)
+    revision, items = read_items(PAY_ITEMS.read_text(encoding="utf-8"))
+    in_force = natures_in_force(NATURES.read_text(encoding="utf-8"))
+    errors = check_items(items, options, in_force)
     if errors:
         sys.exit("\n".join(errors))
-    register = b"".join(record(item) for item in items)
+    register = b"".join(record(item, revision) for item in items)
     option_file = "".join(line + "\n" for line in option_lines).encode("latin-1")
     return {REGISTER: register, OPTIONS: option_file}, len(items)
 

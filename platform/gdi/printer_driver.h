@@ -26,7 +26,8 @@ class PrinterDriver {
   virtual ~PrinterDriver() = default;
   // Installed printers, "PDF" always among them.
   virtual std::vector<std::string> Printers() = 0;
-  // The system's default printer; nothing when none is installed.
+  // The default printer: the one the system names, else "PDF"; nothing only
+  // when the driver cannot tell.
   virtual std::optional<std::string> DefaultPrinter() = 0;
   // A surface for the printer, or null when it cannot be had.
   virtual std::unique_ptr<PrintSurface> Open(const PrintTarget& target) = 0;

@@ -187,14 +187,13 @@ TEST_F(EventEnvelopeTest, TransmitterNotInformedIsReported) {
   transmitter_ = {"", {8, "", "", ""}};
   WriteEmployerEvent();
   EXPECT_TRUE(IsXmlError());
-  ASSERT_EQ(Boxes().size(), 3u);
+  ASSERT_EQ(Boxes().size(), 2u);  // the missing inscription is said once
   EXPECT_EQ(Boxes()[0].caption, "GetInsc");
   EXPECT_EQ(Boxes()[0].text,
             "Responsável deve ter:\n\nCNPJ - pessoa jurídica\nCPF - pessoa física\n");
-  EXPECT_EQ(Boxes()[1].text, "O campo nrInsc é obrigatório.");
-  EXPECT_EQ(Boxes()[2].caption, "Transmissor");
+  EXPECT_EQ(Boxes()[1].caption, "Transmissor");
   EXPECT_EQ(
-      Boxes()[2].text.rfind("Informe o transmissor do eSocial no cadastro do responsável.", 0), 0u);
+      Boxes()[1].text.rfind("Informe o transmissor do eSocial no cadastro do responsável.", 0), 0u);
 }
 
 TEST_F(EventEnvelopeTest, LotThatCannotBeWrittenLeavesNoLotFile) {

@@ -48,7 +48,7 @@ TEST_F(InscriptionTest, MaskChoosesTheKindInOrder) {
 
 TEST_F(InscriptionTest, SomeLegalNaturesKeepTheFullCnpj) {
   InscriptionParty employer{0, kCnpj, "", ""};
-  for (const char* nature : {"1015", "1040", "1074", "1163"})
+  for (const char* nature : {"1015", "1040", "1074", "1163", "1341"})
     EXPECT_EQ(Resolve(employer, "82xx", nature), "1:11222333000181:14") << nature;
   for (const char* nature : {"1023", "2062", ""})
     EXPECT_EQ(Resolve(employer, "82xx", nature), "1:11222333:8") << nature;
@@ -74,7 +74,10 @@ TEST_F(InscriptionTest, WrittenAsTypeAndNumber) {
   file = XmlFile();
   EXPECT_EQ(WriteInscription(nullptr, file, {8, "", "", ""}, {"", ""}, "12xx"), 1);
   EXPECT_EQ(file.Text(), "<tpInsc>1</tpInsc>\r\n<nrInsc></nrInsc>\r\n");
-  EXPECT_EQ(LastBoxText(), "O campo nrInsc é obrigatório.");
+  // One refusal, one message: GetInsc's, not a second one for nrInsc.
+  EXPECT_EQ(Output(),
+            "[GetInsc] Responsável deve ter:\\n\\nCNPJ - pessoa jurídica\\nCPF - "
+            "pessoa física\\n -> ok\n");
   EXPECT_TRUE(IsXmlError());
 }
 

@@ -98,6 +98,28 @@ TEST_F(PayItemEventTest, InactiveItemsAndEarlyNature9253AreRefused) {
   ExpectValidEvents();
 }
 
+// Tabela 03 ended 1002 (DSR) on 30/04/2024; 1800 has a row per wording.
+TEST_F(PayItemEventTest, NatureOutsideItsValidityIsRefusedNamingTheItem) {
+  struct Case {
+    const char* nature;
+    const char* start;
+    bool refused;
+  } cases[] = {
+      {"1002", "04/2024", false}, {"1002", "05/2024", true},  {"1012", "05/2024", false},
+      {"1800", "12/2025", false}, {"1800", "01/2026", false}, {"1604", "04/2019", true},
+      {"1604", "05/2018", false}, {"9876", "01/2025", true},  // no such nature
+  };
+  for (const Case& c : cases) {
+    SetXmlError(false);
+    out_.str("");
+    choices_.validity = {c.start, ""};
+    Write(Item("021", "1", "11", "11", c.nature));
+    EXPECT_EQ(IsXmlError(), c.refused) << c.nature << " " << c.start;
+  }
+  EXPECT_EQ(Output(),
+            "[Rubrica] A natureza 9876 da rubrica 021 não está em vigor em 01/2025. -> ok\n");
+}
+
 TEST_F(PayItemEventTest, MissingNatureIsRefusedByTheWriter) {
   Write(Item("001", "1", "11", "11", ""));
   EXPECT_EQ(Output(), "[Schema XML] O campo natRubr é obrigatório. -> ok\n");

@@ -2,6 +2,8 @@
 // exclusion; every event valid.
 #include "efiles/process_event.h"
 
+#include "efiles/establishment_event.h"
+#include "efiles/pay_item_event.h"
 #include "tests/efiles/event_lot_fixture.h"
 
 namespace tv {
@@ -63,6 +65,43 @@ TEST_F(ProcessEventTest, MatterOtherThanOneOrSevenIsRefused) {
   EXPECT_TRUE(Contains("<indMatProc>3</indMatProc>\r\n</dadosProc>\r\n"));
   EXPECT_EQ(Output(), "[Processo] A matéria deve ser 01 ou 07. -> ok\n");
   EXPECT_TRUE(IsXmlError());
+}
+
+// A number stored by other means than the dialog (an import, an older
+// version) meets the dialog's rule in every event that writes nrProc.
+TEST_F(ProcessEventTest, NumberOfTheWrongLengthForItsKindIsRefused) {
+  const std::string judicial21 = "123456789012345678901";
+  EmployerProcess p = Judicial();
+  p.number = judicial21;
+  Write(p);
+  EXPECT_EQ(Output(),
+            "[Processo] O número do processo judicial deve ter 20 dígitos.\\n\\nProcesso "
+            "000001: 123456789012345678901 -> ok\n");
+  EXPECT_TRUE(IsXmlError());
+  struct Case {
+    int usage;
+    const char* type;
+    std::string number;
+    bool refused;
+  } cases[] = {
+      {120, "2", judicial21, true},  // S-1005, RAT process
+      {125, "1", "123456789012345", true},
+      {120, "1", judicial21, false},  // an administrative process may have 21
+      {311, "2", judicial21, true},   // S-1010
+      {312, "1", "12345678901234567", true},
+      {311, "1", "1234567890123456", false},
+  };
+  for (const Case& c : cases) {
+    SetXmlError(false);
+    EmployerProcess process = test::Process(c.usage, c.type, c.number, "1", "1");
+    if (c.usage < 300)
+      WriteS1005(nullptr, lot_, employer_, transmitter_, {"4711302", "2", "1,0500", "0", "0", ""},
+                 {process}, choices_);
+    else
+      WriteS1010(nullptr, lot_, employer_, transmitter_,
+                 {"001", "Salario", "1", "11", "11", "11", "1000"}, {process}, choices_);
+    EXPECT_EQ(IsXmlError(), c.refused) << c.usage << " " << c.number;
+  }
 }
 
 TEST_F(ProcessEventTest, FindProcessIteratesByUsageAndWorker) {

@@ -6,6 +6,7 @@
 
 #include "efiles/schema_check.h"
 #include "platform/sys/folder.h"
+#include "tests/efiles/event_lot_fixture.h"
 #include "tests/efiles/xml_test_fixture.h"
 
 namespace tv {
@@ -59,6 +60,18 @@ TEST_F(TableEventRunTest, ChosenEventsFillNumberedLots) {
   EXPECT_EQ(Output(), "");
 }
 
+TEST_F(TableEventRunTest, ProcessesGoBeforeTheEventsThatNameThem) {
+  tables_.payItems.resize(1);
+  tables_.processes = {test::Process(120, "1", "12345678901234567", "1"),
+                       test::Process(210, "2", "12345678901234567890", "1")};
+  tables_.processes.push_back(tables_.processes[0]);
+  tables_.processes.back().worker = "000007";  // a worker's process is no table event
+  std::string order;
+  for (const TableEventItem& item : TableEventItems(tables_))
+    order += item.code + ":" + std::to_string(item.index) + " ";
+  EXPECT_EQ(order, "S-1000:0 S-1070:0 S-1070:1 S-1005:0 S-1010:0 S-1020:0 ");
+}
+
 // Each bad input: its message, the flag, the run stopped, and no lot file,
 // also when it comes after a first lot was already full.
 TEST_F(TableEventRunTest, BadInputStopsTheRunWithoutLotFiles) {
@@ -94,6 +107,17 @@ TEST_F(TableEventRunTest, BadInputStopsTheRunWithoutLotFiles) {
   EXPECT_TRUE(Run("").empty());
   EXPECT_TRUE(IsXmlError());
   EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"not_a_folder"});
+}
+
+// The employer's inscription is read by the lot header, the transmitter, the
+// event Id, ideEmpregador and infoCadastro: a bad CNPJ is still one message.
+TEST_F(TableEventRunTest, AnInvalidCnpjIsOneMessage) {
+  tables_.employer.party.cpfCnpj = tables_.employer.record.cpfCnpj = "11.222.333/0001-82";
+  EXPECT_TRUE(Run(Folder()).empty());
+  EXPECT_EQ(Output(),
+            "[GetInsc] Empregador deve ter:\\n\\nCNPJ - pessoa jurídica\\nCPF - pessoa "
+            "física\\n -> ok\n");
+  EXPECT_TRUE(IsXmlError());
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST_F(TableEventSourcesTest, EmployerWithItsProcessesAndLotations) {
   EXPECT_EQ(t.lotations[0].type, "04");
   std::vector<std::string> codes;
   for (const TableEventItem& item : TableEventItems(t)) codes.push_back(item.code);
-  // A worker's process is no table event.
-  EXPECT_EQ(codes, (std::vector<std::string>{"S-1000", "S-1005", "S-1020", "S-1070"}));
+  // A worker's process is no table event; the employer's goes before the
+  // events that may name it.
+  EXPECT_EQ(codes, (std::vector<std::string>{"S-1000", "S-1070", "S-1005", "S-1020"}));
 }
 
 TEST_F(TableEventSourcesTest, EmployerWithoutLotationsIsItsOwn) {

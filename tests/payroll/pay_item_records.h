@@ -17,7 +17,7 @@ struct TestItem {
   std::string code = "", description = "";
   std::string kind = "1", unit = "0", base = "80", multiplier = "", fgts = "00", cp = "00",
               irrf = "9", dsr = "0", variable = "0", termination = "", numericCode = "N",
-              nature = "1000";
+              nature = "1000", revision = "";
   bool deleted = false;
 };
 
@@ -38,6 +38,7 @@ inline std::string RecordBytes(const TestItem& item) {
   fields[kFieldTermination] = item.termination;
   fields[kFieldNumericCode] = item.numericCode;
   fields[kFieldNature] = item.nature;
+  fields[kFieldRevision] = item.revision;
   fields[kFieldDeletionMark] = item.deleted ? "+" : "";
   std::string bytes;
   for (int i = 0; i < kPayItemFieldCount; ++i) {

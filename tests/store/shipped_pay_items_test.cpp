@@ -86,6 +86,9 @@ TEST_F(ShippedPayItemsTest, RecordsAreWholeLiveAndInCodeOrder) {
     }
     EXPECT_EQ(r[18], "N");
     EXPECT_EQ(r[19].size(), 4u) << "natRubr";
+    // Every item carries the table's revision, which updates data folders.
+    EXPECT_EQ(r[4], records_[0][4]) << "revision";
+    EXPECT_GE(std::atoi(r[4].c_str()), 1) << "revision";
   }
 }
 
@@ -130,6 +133,8 @@ TEST_P(KnownPayItemTest, HasTheIncidencesOfItsNature) {
 INSTANTIATE_TEST_SUITE_P(
     Register, KnownPayItemTest,
     testing::Values(Known{1, "1", "4", "10", "11", "11", "11", "1000"},    // salary
+                    Known{21, "1", "2", "10", "11", "11", "11", "1012"},   // DSR
+                    Known{25, "1", "0", "95", "11", "11", "11", "1012"},   // DSR reflex
                     Known{30, "1", "1", "10", "11", "11", "11", "1003"},   // overtime 50%
                     Known{90, "1", "5", "01", "11", "11", "11", "1202"},   // unhealthy work
                     Known{251, "1", "4", "95", "00", "51", "9", "1409"},   // family allowance

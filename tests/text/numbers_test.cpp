@@ -66,8 +66,10 @@ TEST(FormatNumber, TrimsDecimalsDownToTheMinimum) {
 TEST(FormatNumber, IgnoresTheProcessLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+  // scripts/lib.sh generates the locale: a machine that builds from the
+  // scripts has it, so this test never passes by being skipped.
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"))
+      << "the locale pt_BR.UTF-8 is missing (scripts/lib.sh, tv_install_locale)";
   EXPECT_EQ(FormatNumber(1234.5, 2), "1.234,50");
   EXPECT_EQ(ParseNumber("1.234,56"), 1234.56);
   EXPECT_EQ(Round2(2.675), 2.68);

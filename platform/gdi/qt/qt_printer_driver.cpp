@@ -93,7 +93,9 @@ class QtPrinterDriver : public PrinterDriver {
   std::optional<std::string> DefaultPrinter() override {
     EnsureGuiApplication();
     QString name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty()) return std::nullopt;
+    // No CUPS, or no printer chosen as the default: the built-in printer,
+    // which is always there, is the default.
+    if (name.isEmpty()) return std::string(kPdfPrinter);
     return FromQ(name);
   }
 

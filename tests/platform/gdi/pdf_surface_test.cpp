@@ -29,6 +29,15 @@ class PdfPrinter : public ::testing::Test {
   fs::path folder_;
 };
 
+// A machine without CUPS (or whose CUPS names no default) prints with
+// printer mode 0 all the same.
+TEST_F(PdfPrinter, IsTheDefaultWhenTheSystemNamesNone) {
+  setenv("CUPS_SERVER", (folder_ / "no-cups.sock").c_str(), 1);
+  unsetenv("LPDEST");
+  unsetenv("PRINTER");
+  EXPECT_EQ(driver_->DefaultPrinter(), std::optional<std::string>(kPdfPrinter));
+}
+
 TEST_F(PdfPrinter, IsAlwaysListedAndHasNoUnprintableMargin) {
   std::vector<std::string> printers = driver_->Printers();
   EXPECT_NE(std::find(printers.begin(), printers.end(), "PDF"), printers.end());
