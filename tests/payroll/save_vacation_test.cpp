@@ -4,9 +4,11 @@
 
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/stored_entries.h"
 #include "payroll/vacation/vacation_pay.h"
 #include "platform/sys/folder.h"
 #include "registers/worker_register.h"
+#include "tests/payroll/entry_builder.h"
 #include "tests/payroll/payroll_folder.h"
 #include "tests/registers/record_builder.h"
 
@@ -62,10 +64,12 @@ class SaveVacationTest : public test::PayrollFolderTest {
     return text;
   }
 
-  double ReceiptAmount(int month, int code) {
+  double ReceiptAmount(int month, int code) { return ReceiptAmount(Date{1, month, 2025}, code); }
+
+  double ReceiptAmount(const Date& competence, int code) {
     StoredReceipt r;
     bool found = false;
-    ReadReceipt(nullptr, Date{1, month, 2025}, "00001", kFinalReceipt, r, found);
+    ReadReceipt(nullptr, competence, "00001", kFinalReceipt, r, found);
     for (const ReceiptEntry& e : r.entries)
       if (e.code == code) return e.amount;
     return 0;
@@ -123,6 +127,55 @@ TEST_F(SaveVacationTest, EditingMovesTheVacationToItsNewMonths) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].vacation.number, 7);
   EXPECT_EQ(saved[0].vacation.start, (Date{10, 3, 2025}));
+}
+
+// A month's salary pays only the days the vacation leaves in it: 30 days
+// from Sunday 07/12/2025 at 3000,00 are 25 days of December and 5 of
+// January. December (31 days, stored before with the whole 001) keeps 6
+// worked days, 3000,00 x 6 / 30 = 600,00; January (started from the fixed
+// items) 31 - 5 = 26 days, 3000,00 x 26 / 30 = 2600,00. The vacation pays its
+// 30 days once: 356 is 2500,00 + 500,00. Deleting it gives the whole month
+// back.
+TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
+  const std::string block =
+      WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
+  test::WriteFileBytes(kWorkerFile,
+                       test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
+                                                            {kWorkerEmployer, "00001"},
+                                                            {kWorkerAdmissionDate, "01/01/2024"},
+                                                            {kWorkerVacationStart, "01/01/2024"},
+                                                            {81, "101"},
+                                                            {kWorkerSalaryType, "1"},
+                                                            {kWorkerBaseSalary, block.substr(0, 18)},
+                                                            {kWorkerFixedEntries, block.substr(18)}}));
+  StoredReceipt december;
+  december.workerKey = "00001";
+  december.baseSalary = 3000;
+  december.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
+  ASSERT_TRUE(WriteReceipt(nullptr, Date{1, 12, 2025}, december));
+
+  VacationDraft d = Draft(Date{7, 12, 2025}, 30, 0);
+  backend_.QueueAnswer(ui::kAnswerYes);  // it starts on a Sunday
+  ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
+  const struct {
+    Date month;
+    double salary, vacation;
+  } months[] = {{Date{1, 12, 2025}, 600.00, 2500.00}, {Date{1, 1, 2026}, 2600.00, 500.00}};
+  for (const auto& m : months) {
+    SCOPED_TRACE(m.month.month);
+    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), m.salary);
+    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), m.vacation);
+  }
+
+  const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
+  ASSERT_EQ(saved.size(), 1u);
+  backend_.QueueAnswer(ui::kAnswerYes);
+  ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
+  for (const auto& m : months) {
+    SCOPED_TRACE(m.month.month);
+    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), 3000.00);
+    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), 0);
+  }
 }
 
 TEST_F(SaveVacationTest, AReceiptThatCannotBeWrittenLeavesTheRestSaved) {
