@@ -21,6 +21,13 @@ class SaveVacationTest : public test::PayrollFolderTest {
  protected:
   void SetUp() override {
     PayrollFolderTest::SetUp();
+    WriteWorker("3.000,00", "");
+    options_.nextNumber = NumberSeven;
+  }
+
+  // Worker 00001, admitted on 01/01/2024, paid by the month; `baseAmount` and
+  // `fixedEntries` are the fields of the fixed entry block.
+  static void WriteWorker(const std::string& baseAmount, const std::string& fixedEntries) {
     test::WriteFileBytes(kWorkerFile,
                          test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
                                                               {kWorkerEmployer, "00001"},
@@ -28,8 +35,8 @@ class SaveVacationTest : public test::PayrollFolderTest {
                                                               {kWorkerVacationStart, "01/01/2024"},
                                                               {81, "101"},
                                                               {kWorkerSalaryType, "1"},
-                                                              {kWorkerBaseSalary, "3.000,00"}}));
-    options_.nextNumber = NumberSeven;
+                                                              {kWorkerBaseSalary, baseAmount},
+                                                              {kWorkerFixedEntries, fixedEntries}}));
   }
 
   // 20 days from Monday 20/01/2025 and 10 of abono for the year 2024.
@@ -139,15 +146,7 @@ TEST_F(SaveVacationTest, EditingMovesTheVacationToItsNewMonths) {
 TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
   const std::string block =
       WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
-  test::WriteFileBytes(kWorkerFile,
-                       test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
-                                                            {kWorkerEmployer, "00001"},
-                                                            {kWorkerAdmissionDate, "01/01/2024"},
-                                                            {kWorkerVacationStart, "01/01/2024"},
-                                                            {81, "101"},
-                                                            {kWorkerSalaryType, "1"},
-                                                            {kWorkerBaseSalary, block.substr(0, 18)},
-                                                            {kWorkerFixedEntries, block.substr(18)}}));
+  WriteWorker(block.substr(0, 18), block.substr(18));
   StoredReceipt december;
   december.workerKey = "00001";
   december.baseSalary = 3000;
