@@ -177,6 +177,29 @@ TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
   }
 }
 
+// 30 days from Monday 01/09/2025 take September whole: its receipt pays no
+// salary, and gets it back, 3000,00, when the vacation is deleted.
+TEST_F(SaveVacationTest, AMonthTakenWholeGetsItsSalaryBack) {
+  const std::string block =
+      WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
+  WriteWorker(block.substr(0, 18), block.substr(18));
+  StoredReceipt september;
+  september.workerKey = "00001";
+  september.baseSalary = 3000;
+  september.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
+  const Date month{1, 9, 2025};
+  ASSERT_TRUE(WriteReceipt(nullptr, month, september));
+  VacationDraft d = Draft(month, 30, 0);
+  ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
+  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 1), 0);
+  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 356), 3000.00);
+  const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
+  ASSERT_EQ(saved.size(), 1u);
+  backend_.QueueAnswer(ui::kAnswerYes);
+  ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
+  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 1), 3000.00);
+}
+
 TEST_F(SaveVacationTest, AReceiptThatCannotBeWrittenLeavesTheRestSaved) {
   ASSERT_TRUE(sys::MakeFolder(ReceiptFileName(Date{1, 2, 2025})));  // a folder, not a file
   VacationDraft d = Draft();
