@@ -136,68 +136,57 @@ TEST_F(SaveVacationTest, EditingMovesTheVacationToItsNewMonths) {
   EXPECT_EQ(saved[0].vacation.start, (Date{10, 3, 2025}));
 }
 
-// A month's salary pays only the days the vacation leaves in it: 30 days
-// from Sunday 07/12/2025 at 3000,00 are 25 days of December and 5 of
-// January. December (31 days, stored before with the whole 001) keeps 6
-// worked days, 3000,00 x 6 / 30 = 600,00; January (started from the fixed
-// items) 31 - 5 = 26 days, 3000,00 x 26 / 30 = 2600,00. The vacation pays its
-// 30 days once: 356 is 2500,00 + 500,00. Deleting it gives the whole month
-// back.
+// A month's salary pays only the days the vacation leaves in it, on the
+// 30-day month, and gets them back when the vacation is deleted.
+//   30 days from Sunday 07/12/2025 at 3000,00: 25 days of December, 5 of
+//   January. December (31 days, stored before with the whole 001) keeps 6
+//   worked days, 3000,00 x 6 / 30 = 600,00; January (started from the fixed
+//   items) 31 - 5 = 26 days, 3000,00 x 26 / 30 = 2600,00; the vacation pays
+//   its 30 days once, 356 = 2500,00 + 500,00.
+//   30 days from Monday 01/09/2025 take September whole: no salary item.
 TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
   const std::string block =
       WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
   WriteWorker(block.substr(0, 18), block.substr(18));
-  StoredReceipt december;
-  december.workerKey = "00001";
-  december.baseSalary = 3000;
-  december.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
-  ASSERT_TRUE(WriteReceipt(nullptr, Date{1, 12, 2025}, december));
-
-  VacationDraft d = Draft(Date{7, 12, 2025}, 30, 0);
-  backend_.QueueAnswer(ui::kAnswerYes);  // it starts on a Sunday
-  ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
-  const struct {
+  struct Month {
     Date month;
     double salary, vacation;
-  } months[] = {{Date{1, 12, 2025}, 600.00, 2500.00}, {Date{1, 1, 2026}, 2600.00, 500.00}};
-  for (const auto& m : months) {
-    SCOPED_TRACE(m.month.month);
-    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), m.salary);
-    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), m.vacation);
-  }
+  };
+  const struct {
+    Date start;
+    bool sunday;
+    std::vector<Month> months;
+  } cases[] = {
+      {Date{7, 12, 2025}, true, {{{1, 12, 2025}, 600.00, 2500.00}, {{1, 1, 2026}, 2600.00, 500.00}}},
+      {Date{1, 9, 2025}, false, {{{1, 9, 2025}, 0, 3000.00}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FormatDate(c.start));
+    StoredReceipt stored;
+    stored.workerKey = "00001";
+    stored.baseSalary = 3000;
+    stored.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
+    ASSERT_TRUE(WriteReceipt(nullptr, c.months.front().month, stored));
 
-  const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
-  ASSERT_EQ(saved.size(), 1u);
-  backend_.QueueAnswer(ui::kAnswerYes);
-  ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
-  for (const auto& m : months) {
-    SCOPED_TRACE(m.month.month);
-    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), 3000.00);
-    EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), 0);
-  }
-}
+    VacationDraft d = Draft(c.start, 30, 0);
+    if (c.sunday) backend_.QueueAnswer(ui::kAnswerYes);
+    ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
+    for (const Month& m : c.months) {
+      SCOPED_TRACE(m.month.month);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), m.salary);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), m.vacation);
+    }
 
-// 30 days from Monday 01/09/2025 take September whole: its receipt pays no
-// salary, and gets it back, 3000,00, when the vacation is deleted.
-TEST_F(SaveVacationTest, AMonthTakenWholeGetsItsSalaryBack) {
-  const std::string block =
-      WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
-  WriteWorker(block.substr(0, 18), block.substr(18));
-  StoredReceipt september;
-  september.workerKey = "00001";
-  september.baseSalary = 3000;
-  september.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
-  const Date month{1, 9, 2025};
-  ASSERT_TRUE(WriteReceipt(nullptr, month, september));
-  VacationDraft d = Draft(month, 30, 0);
-  ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
-  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 1), 0);
-  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 356), 3000.00);
-  const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
-  ASSERT_EQ(saved.size(), 1u);
-  backend_.QueueAnswer(ui::kAnswerYes);
-  ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
-  EXPECT_DOUBLE_EQ(ReceiptAmount(month, 1), 3000.00);
+    const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
+    ASSERT_EQ(saved.size(), 1u);
+    backend_.QueueAnswer(ui::kAnswerYes);
+    ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
+    for (const Month& m : c.months) {
+      SCOPED_TRACE(m.month.month);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), 3000.00);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), 0);
+    }
+  }
 }
 
 TEST_F(SaveVacationTest, AReceiptThatCannotBeWrittenLeavesTheRestSaved) {
