@@ -9,8 +9,8 @@
 namespace tv {
 namespace {
 
-constexpr int kCounts = 5;
-constexpr int kDecember = 12;  // A to E; the sixth place counts months owed nothing
+constexpr int kCounts = 5;  // A to E; the sixth place counts months owed nothing
+constexpr int kDecember = 12;
 
 int& CountOf(TwelfthCounts& t, int index) {
   std::array<int*, kCounts> counts = {&t.a, &t.b, &t.c, &t.d, &t.e};

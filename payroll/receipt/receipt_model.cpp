@@ -13,7 +13,6 @@
 namespace tv {
 namespace {
 
-
 void FillFromCatalog(const ReceiptModel& m, ReceiptEntry& e, int mode) {
   if (const PayItemRecord* item = CatalogItem(m, e.code)) {
     FillEntryFromItem(*item, e.code, m.context.competence, e, mode);

@@ -86,8 +86,7 @@ void EntryEditor::Add(ui::Dialog& d, ReceiptModel& m) {
   const PayItemRecord* item = CatalogItem(m, code);
   const bool fixed = item && LeadingInteger((*item)[kFieldBase]) == kFixedBase;
   const double amount = fixed ? typed : ComputeItemValue(m, code, reference, 0, typed);
-  if (!CheckEntryInput(&d,
-                       EntryInput{code, UnitOf(m, code), reference, amount, MonthSalary(m)}))
+  if (!CheckEntryInput(&d, EntryInput{code, UnitOf(m, code), reference, amount, MonthSalary(m)}))
     return;
   AddEntry(m, ui::IsChecked(d, c_.deductions) ? kDeduction : kRegisterKind, code, reference, amount,
            0);

@@ -199,10 +199,10 @@ TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
 // elsewhere: on 3000,00 113,85 + 114,82 + 24,73 = 253,40, less 75,00 on
 // 1000,00 = 178,40. No 001, 500 or 540.
 TEST_F(GenerateReceiptsTest, Month13HoldsTheThirteenthSalaryAlone) {
-  const std::string block = WriteEntries({2000,
-                                          {StoredEntry(kEarning, 1, "1", 2000),
-                                           StoredEntry(kInformative, 962, "", 1000)}})
-                                .substr(0, 619);
+  const std::string block =
+      WriteEntries(
+          {2000, {StoredEntry(kEarning, 1, "1", 2000), StoredEntry(kInformative, 962, "", 1000)}})
+          .substr(0, 619);
   std::ofstream(kWorkerFile, std::ios::binary)
       << test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
                                               {kWorkerName, "TRABALHADOR"},
@@ -221,9 +221,9 @@ TEST_F(GenerateReceiptsTest, Month13HoldsTheThirteenthSalaryAlone) {
   bool found = false;
   ASSERT_TRUE(ReadReceipt(nullptr, month13, "00001", kFinalReceipt, r, found));
   ASSERT_TRUE(found);
-  EXPECT_EQ(EntryLines(r.entries),
-            (std::vector<std::string>{"963  1000.000000", "340 12 2000.000000",
-                                      "501 12,00 178.400000"}));
+  EXPECT_EQ(
+      EntryLines(r.entries),
+      (std::vector<std::string>{"963  1000.000000", "340 12 2000.000000", "501 12,00 178.400000"}));
 }
 
 }  // namespace

@@ -28,15 +28,15 @@ class SaveVacationTest : public test::PayrollFolderTest {
   // Worker 00001, admitted on 01/01/2024, paid by the month; `baseAmount` and
   // `fixedEntries` are the fields of the fixed entry block.
   static void WriteWorker(const std::string& baseAmount, const std::string& fixedEntries) {
-    test::WriteFileBytes(kWorkerFile,
-                         test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
-                                                              {kWorkerEmployer, "00001"},
-                                                              {kWorkerAdmissionDate, "01/01/2024"},
-                                                              {kWorkerVacationStart, "01/01/2024"},
-                                                              {81, "101"},
-                                                              {kWorkerSalaryType, "1"},
-                                                              {kWorkerBaseSalary, baseAmount},
-                                                              {kWorkerFixedEntries, fixedEntries}}));
+    test::WriteFileBytes(
+        kWorkerFile, test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
+                                                          {kWorkerEmployer, "00001"},
+                                                          {kWorkerAdmissionDate, "01/01/2024"},
+                                                          {kWorkerVacationStart, "01/01/2024"},
+                                                          {81, "101"},
+                                                          {kWorkerSalaryType, "1"},
+                                                          {kWorkerBaseSalary, baseAmount},
+                                                          {kWorkerFixedEntries, fixedEntries}}));
   }
 
   // 20 days from Monday 20/01/2025 and 10 of abono for the year 2024.
@@ -157,7 +157,9 @@ TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
     bool sunday;
     std::vector<Month> months;
   } cases[] = {
-      {Date{7, 12, 2025}, true, {{{1, 12, 2025}, 600.00, 2500.00}, {{1, 1, 2026}, 2600.00, 500.00}}},
+      {Date{7, 12, 2025},
+       true,
+       {{{1, 12, 2025}, 600.00, 2500.00}, {{1, 1, 2026}, 2600.00, 500.00}}},
       {Date{1, 9, 2025}, false, {{{1, 9, 2025}, 0, 3000.00}}},
   };
   for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 #include "tests/payroll/file_bytes.h"
 #include "tests/payroll/payroll_folder.h"
 #include "tests/payroll/worker_register_records.h"
-#include "text/numbers.h"
 #include "tests/registers/record_builder.h"
+#include "text/numbers.h"
 
 namespace tv {
 namespace {
