@@ -349,6 +349,27 @@ const ReceiptCase kCases[] = {
        m.context.leaving = Date{14, 10, 2025};
        m.entries.front().reference = "1";
      }},
+    // Five days of unpaid leave in March (31 days) leave 26 paid days:
+    // 3000,00 x 26 / 30 = 2600,00. INSS: 113,85 + 1082,00 x 9 % = 97,38;
+    // 211,23. IRRF: 2600,00 - 564,80 = 2035,20, exempt. FGTS 208,00.
+    {"five days of unpaid leave",
+     Competence(2025, 3),
+     {{1, 3000.00}},
+     {{1, 2600.00}, {500, 211.23}, {540, 0}},
+     2600.00,
+     211.23,
+     2388.77,
+     208.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.baseSalary = 3000.00;
+       m.context.leave.absence = 5;
+       m.entries.front().reference = "1";
+     }},
     // Before 12 comes 13, whose 996 and 994 are carried (not November's).
     // 3000,00 - 253,40 - 50,00 - 0,40 = 2696,20, rounded up by 0,80.
     {"negative net and rounding carried from month 13",
