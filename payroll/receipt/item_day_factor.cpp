@@ -1,7 +1,5 @@
 #include "payroll/receipt/item_day_factor.h"
 
-#include <algorithm>
-
 #include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/worked_days.h"
 #include "text/numbers.h"
@@ -35,12 +33,8 @@ double ItemDayFactor(const ReceiptModel& m, int code) {
   const int monthDays = CompetenceDays(c.competence);
   if (code == 561) return DayFactor(kMonthDays * ThirteenthTwelfths(m) / 12, monthDays);
   if (code == 562) return DayFactor(c.vacationDays, monthDays);
-  // The vacation a vacation document pays in the month counts as vacation
-  // days, as a vacation leave record would; the two are the same days.
-  CalculationContext month = c;
-  if (c.kind != kVacationCalculation)
-    month.leave.vacation = std::max(c.leave.vacation, ReceiptVacationDays(m));
-  return DayFactor(WorkedDays(month, DayMask(c, code)).days, monthDays);
+  const int documentVacation = c.kind == kVacationCalculation ? 0 : ReceiptVacationDays(m);
+  return DayFactor(WorkedDays(c, DayMask(c, code), documentVacation).days, monthDays);
 }
 
 }  // namespace tv
