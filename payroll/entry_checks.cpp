@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "payroll/pay_item_codes.h"
+#include "payroll/receipt_entry.h"
 #include "platform/ui/message_box.h"
 #include "text/date_entry.h"
 #include "text/numbers.h"
@@ -11,7 +12,6 @@
 namespace tv {
 namespace {
 
-constexpr size_t kReferenceChars = 5;
 constexpr char kHoursUnit[] = "horas";
 constexpr char kMonthUnit[] = "mês";
 
@@ -26,7 +26,7 @@ std::string FittingNumber(double value, int decimals) {
   for (int d = decimals; d >= 0; --d) {
     std::string text = FixedText(d == 2 ? Round2(value) : value, d);
     std::replace(text.begin(), text.end(), '.', ',');
-    if (text.size() <= kReferenceChars) return text;
+    if (text.size() <= kEntryReferenceChars) return text;
   }
   return "";
 }
@@ -56,13 +56,14 @@ std::string NormaliseReference(int code, const std::string& unitName, const std:
     const Time t = CompleteTypedDuration(text);
     const std::string hours = FormatDuration(t);
     if (t.hour == 0 && t.minute == 0) return "";
-    if (hours.size() <= kReferenceChars) return hours;
+    if (hours.size() <= kEntryReferenceChars) return hours;
     value = t.hour + t.minute / 60.0;
   } else {
     value = ParseNumber(text);
   }
-  if (!(value > 0)) return "";
-  return FittingNumber(value, value < 1000 ? 2 : 0);
+  const double shown = value > 0 ? Round2(value) : 0;
+  if (!(shown > 0)) return "";
+  return FittingNumber(shown, shown < 1000 ? 2 : 0);
 }
 
 }  // namespace tv

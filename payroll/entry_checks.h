@@ -12,7 +12,7 @@ struct EntryInput {
   std::string unitName;   // UnitName of the item for the worker
   std::string reference;  // as normalised
   double amount = 0;
-  double baseSalary = 0;  // of the document
+  double baseSalary = 0;  // of the document: the month's salary (MonthSalary)
 };
 
 // In this order: an item that takes a reference, has a unit name and no
@@ -28,7 +28,7 @@ bool CheckEntryInput(ui::Window* owner, const EntryInput& input);
 // a text with ":" as hours and minutes; otherwise a number below 1000 with
 // two decimals and one of 1000 or more as an integer. Zero, a negative value
 // and anything that cannot be read give the empty text. The result fits the
-// five characters of a reference: decimals are dropped one by one, and hours
+// six characters of a reference: decimals are dropped one by one, and hours
 // and minutes become decimal hours, when the text would be longer.
 std::string NormaliseReference(int code, const std::string& unitName, const std::string& typed);
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kKindChars[] = "+-AB";
 constexpr size_t kDescriptionChars = 30;
-constexpr size_t kReferenceChars = 5;
 constexpr size_t kAmountChars = 14;
 
 // Two decimals with a comma; without the thousands points when they would
@@ -36,7 +35,7 @@ int LineCode(const std::string& line) {
 }
 
 std::string LineReference(const std::string& line) {
-  return Trim(ui::CharSlice(line, 36, kReferenceChars));
+  return Trim(ui::CharSlice(line, 36, kEntryReferenceChars));
 }
 
 }  // namespace
@@ -46,8 +45,8 @@ std::string EntryLine(const ReceiptEntry& e) {
   std::snprintf(head, sizeof head, "%c%03d ", kKindChars[std::clamp(e.kind, 0, 3)],
                 std::clamp(e.code, 0, 999));
   return head + ui::LeftIn(ui::CharSlice(e.description, 0, kDescriptionChars), 31) +
-         ui::RightIn(ui::CharSlice(e.reference, 0, kReferenceChars), 5) +
-         ui::RightIn(AmountText(e.amount), 15) + "   " + std::to_string(e.baseSelector);
+         ui::RightIn(ui::CharSlice(e.reference, 0, kEntryReferenceChars), kEntryReferenceChars) +
+         ui::RightIn(AmountText(e.amount), kAmountChars) + "   " + std::to_string(e.baseSelector);
 }
 
 ReceiptEntry ParseEntryLine(const std::string& line) {
@@ -66,7 +65,7 @@ bool AddEntry(ui::Dialog& d, int list, int kind, int code, const std::string& re
               double amount, int baseSelector) {
   ReceiptEntry e;
   e.code = code;
-  e.reference = Trim(ui::CharSlice(reference, 0, kReferenceChars));
+  e.reference = Trim(ui::CharSlice(reference, 0, kEntryReferenceChars));
   e.amount = Round2(amount);
   e.baseSelector = baseSelector;
   if (e.amount > kMaxEntryAmount) {

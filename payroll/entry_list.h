@@ -1,12 +1,13 @@
 #pragma once
 // The entries of a receipt, vacation or termination while it is edited: the
-// lines of a list box, printf "%c%03d %-31s%5s%15s%3s%d":
+// lines of a list box, printf "%c%03d %-31s%6s%14s%3s%d":
 //
 //   col 0      kind: "+" earning, "-" deduction, "A" informative, "B" informative deductor
 //   col 1-3    code
 //   col 5-35   description (30 characters read back)
-//   col 36-40  reference, right-justified (its first five characters)
-//   col 41-55  amount, two decimals, comma separator, right-justified
+//   col 36-41  reference, right-justified (the six characters a stored entry
+//              holds, so that "183:20" keeps its minutes)
+//   col 42-55  amount, two decimals, comma separator, right-justified
 //   col 59-    base selector
 //
 // An entry whose amount is zero or negative is never listed; at most 24

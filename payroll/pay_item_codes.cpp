@@ -52,6 +52,7 @@ const GroupRow* FindRow(ItemGroup group, int code) {
 
 constexpr int kInactive[] = {543, 685};
 constexpr int kWithoutReference[] = {679, 325, 326, 670, 671, 680};
+constexpr int kMonth13Extras[] = {501, 541, 561, 931, 935, 939, 963};
 
 template <size_t N>
 bool Contains(const int (&codes)[N], int code) {
@@ -70,6 +71,9 @@ constexpr NatureRow kNatures[] = {{1003, 1003, 30},  {9230, 9233, 580}, {9216, 9
 bool IsOperatorItem(int code) { return code >= kFirstOperatorItem && code <= kLastOperatorItem; }
 bool IsInactiveItem(int code) { return Contains(kInactive, code); }
 bool TakesReference(int code) { return !Contains(kWithoutReference, code); }
+bool AllowedInMonth13(int code) {
+  return InGroup(ItemGroup::kThirteenth, code) || Contains(kMonth13Extras, code);
+}
 
 bool InGroup(ItemGroup group, int code) {
   switch (group) {

@@ -14,6 +14,8 @@ constexpr int kHealthPlanItem = 633;         // reference: the operator's code
 constexpr int kAdvancePaidBeforeItem = 671;  // advance paid in the previous month
 constexpr int kLoanItem = 676;               // reference: the loan's code; one entry per loan
 constexpr int kLoanProvisionItem = 679;
+// The INSS base already taxed elsewhere in the month: monthly and thirteenth.
+constexpr int kOtherInssBaseItem = 962, kOtherThirteenthInssBaseItem = 963;
 
 constexpr int kFirstOperatorItem = 700;
 constexpr int kLastOperatorItem = 849;
@@ -24,6 +26,9 @@ bool IsOperatorItem(int code);
 bool IsInactiveItem(int code);
 // Every code except 679, 325, 326, 670, 671 and 680 takes a reference.
 bool TakesReference(int code);
+// The items a month-13 receipt may hold: the thirteenth-salary group (340,
+// 343, 411, 350, 680) and 501, 541, 561, 931, 935, 939 and 963.
+bool AllowedInMonth13(int code);
 
 // Groups of codes the calculations treat together, and the class or member
 // number of a code within its group (0: not in the group).

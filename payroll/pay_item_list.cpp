@@ -25,7 +25,6 @@ constexpr Column kColumns[] = {
     {kFieldDsr, 1},        {kFieldVariable, 1},     {kFieldNature, 4}, {kFieldTermination, 6},
     {kFieldNumericCode, 3}};
 
-constexpr int kThirteenthExtras[] = {501, 541, 561, 931, 935, 939, 963};
 constexpr int kVacationExtras[] = {509, 542, 562, 580, 581, 582, 583, kLoanProvisionItem};
 constexpr int kOfferedVacationClasses[] = {1, 3, 4};
 
@@ -40,9 +39,7 @@ bool Offered(const PayItemRecord& item, const EntryOffer& offer) {
   const int kind = KindFromRegister(item[kFieldKind]);
   const bool deduction = kind == kDeduction || kind == kInformativeDeductor;
   if (deduction != offer.deductions) return false;
-  if (offer.thirteenth && !InGroup(ItemGroup::kThirteenth, code) &&
-      !Contains(kThirteenthExtras, code))
-    return false;
+  if (offer.thirteenth && !AllowedInMonth13(code)) return false;
   if (offer.vacation && !Contains(kOfferedVacationClasses, ItemClass(ItemGroup::kVacation, code)) &&
       !Contains(kVacationExtras, code))
     return false;

@@ -10,6 +10,7 @@
 #include "payroll/generator/worker_roster.h"
 #include "payroll/pay_item_list.h"
 #include "payroll/receipt/item_value.h"
+#include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/payment_date.h"
 #include "payroll/receipt/recalculate_receipt.h"
 #include "payroll/receipt/receipt_file.h"
@@ -171,7 +172,7 @@ class ReceiptDialog {
     const double typed = ReadAmountControlFixed(d, kReceiptAmount, 2);
     const double amount =
         TypedAmount(code) ? typed : ComputeItemValue(m_, code, reference, 0, typed);
-    const EntryInput input{code, UnitOf(code), reference, amount, m_.context.baseSalary};
+    const EntryInput input{code, UnitOf(code), reference, amount, MonthSalary(m_)};
     if (!CheckEntryInput(&d, input)) return;
     const int kind = ui::IsChecked(d, kReceiptDeductions) ? kDeduction : kRegisterKind;
     AddEntry(m_, kind, code, reference, amount, 0);

@@ -1,5 +1,6 @@
 #pragma once
 // One pay item entry of a receipt, vacation or termination, in memory.
+#include <cstddef>
 #include <string>
 
 #include "payroll/incidence_flags.h"
@@ -16,6 +17,10 @@ enum EntryKind : int {
 
 constexpr int kNoNumericCode = -1;  // register field 18 starting with "N"
 
+// The characters of a reference: the whole width a stored entry gives it, so
+// that hours and minutes from 100 hours on ("183:20") keep their minutes.
+constexpr size_t kEntryReferenceChars = 6;
+
 struct ReceiptEntry {
   int code = 0;
   int kind = kEarning;
@@ -27,7 +32,7 @@ struct ReceiptEntry {
   double amount = 0;
   double multiplier = 0;
   std::string description;  // up to 30 characters
-  std::string reference;    // up to 5 characters
+  std::string reference;    // up to kEntryReferenceChars characters
   IncidenceFlags flags;
   // A loan instalment cut down to what the payroll margin allows: the
   // printed receipt tells the worker to settle the rest with the lender.

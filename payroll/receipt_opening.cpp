@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "payroll/pay_item_codes.h"
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/item_value.h"
 #include "payroll/receipt/receipt_file.h"
@@ -48,7 +49,13 @@ bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
 }
 
 void AddFixedEntries(ReceiptModel& m, const std::vector<ReceiptEntry>& fixed) {
+  const bool month13 = m.context.competence.month == kThirteenthMonth;
   for (const ReceiptEntry& e : fixed) {
+    if (month13 && e.code == kOtherInssBaseItem) {
+      AddEntry(m, e.kind, kOtherThirteenthInssBaseItem, e.reference, e.amount, 0);
+      continue;
+    }
+    if (month13 && !AllowedInMonth13(e.code)) continue;
     const double computed = ComputeItemValue(m, e.code, e.reference, 0, e.amount);
     AddEntry(m, e.kind, e.code, e.reference, computed > 0 ? computed : e.amount, 0);
   }

@@ -28,7 +28,10 @@ bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
 // Adds fixed pay items to the model: each amount is computed again from the
 // item, its reference and the model's base salary; an item whose
 // calculation gives nothing (a typed amount, a unit without calculation)
-// keeps its stored amount.
+// keeps its stored amount. A month-13 receipt holds the thirteenth salary
+// alone, taxed apart from the month's pay (RIR/2018 art. 700): of the fixed
+// items it takes only those month 13 allows, and the INSS base taxed
+// elsewhere in the month (962) as the one of the thirteenth salary (963).
 void AddFixedEntries(ReceiptModel& m, const std::vector<ReceiptEntry>& fixed);
 
 // The first code of the entries that the catalog does not hold; 0 when

@@ -33,8 +33,10 @@ bool WriteIncreasedSalary(ui::Window* owner, long employer, const WorkerRow& wor
                           const WorkerRegisters& registers) {
   ReceiptModel m;
   m.items = &items;
-  m.context = ReadCalculationContext(employer, worker.record, competence, kSalaryReceiptCalculation,
-                                     &registers);
+  // The fixed items are for a whole month: outside a document no day is
+  // taken out for the admission, leaves or vacation of the competence.
+  m.context =
+      ReadCalculationContext(employer, worker.record, competence, kOutsideDocument, &registers);
   m.context.baseSalary = salary;
   AddFixedEntries(m, worker.fixed.entries);
 

@@ -10,8 +10,7 @@
 namespace tv {
 namespace {
 
-constexpr size_t kReferenceWidth = 6;
-constexpr size_t kReferenceChars = 5;
+constexpr size_t kReferenceWidth = kEntryReferenceChars;
 constexpr size_t kAmountWidth = 14;
 constexpr double kMinEntryAmount = -9999999999.99;  // 14 characters with the sign
 constexpr size_t kBlockAmountChars = 18;
@@ -23,7 +22,7 @@ std::string StoredEntry(const ReceiptEntry& e) {
   std::snprintf(head, sizeof head, "%d%03d", std::clamp(e.kind, 0, 3) + 1,
                 std::clamp(e.code, 0, 999));
   const double amount = std::clamp(Round2(e.amount), kMinEntryAmount, kMaxEntryAmount);
-  return head + ui::LeftIn(ui::CharSlice(e.reference, 0, kReferenceChars), kReferenceWidth) +
+  return head + ui::LeftIn(ui::CharSlice(e.reference, 0, kReferenceWidth), kReferenceWidth) +
          (e.partial ? kPartialMark : ' ') + ui::LeftIn(FixedText(amount, 2), kAmountWidth);
 }
 
@@ -32,7 +31,7 @@ ReceiptEntry ParseStoredEntry(const std::string& text) {
   const char kind = text.empty() ? '1' : text[0];
   e.kind = kind >= '1' && kind <= '4' ? kind - '1' : kEarning;
   e.code = static_cast<int>(LeadingInteger(ui::CharSlice(text, 1, 3)));
-  e.reference = Trim(ui::CharSlice(text, 4, kReferenceChars));
+  e.reference = Trim(ui::CharSlice(text, 4, kReferenceWidth));
   e.partial = ui::CharSlice(text, kMarkOffset, 1) == std::string(1, kPartialMark);
   e.amount = ParseNumber(Trim(ui::CharSlice(text, 11, kAmountWidth)));
   return e;

@@ -14,8 +14,7 @@ namespace tv {
 namespace {
 
 constexpr int kThirteenthItem = 340, kMaternityItem = 343, kAccidentItem = 935, kMilitaryItem = 931,
-              kIllnessItem = 939, kNoticeProjectionItem = 411, kAdvanceDeductionItem = 680,
-              kOtherInssBaseItem = 962, kOtherThirteenthInssBaseItem = 963;
+              kIllnessItem = 939, kNoticeProjectionItem = 411, kAdvanceDeductionItem = 680;
 constexpr int kDecember = 12;
 
 // b x twelfths / 12, halved for the reciprocal fault, nothing for a
@@ -72,8 +71,6 @@ void EnterFinal(ReceiptModel& m, const AverageRemunerationResult& avg, const Twe
                 {kIllnessItem, t.e}};
   for (const auto& s : shares) Enter(m, s.code, s.twelfths, Share(avg.average, s.twelfths, cause));
   Enter(m, kAdvanceDeductionItem, 0, avg.advancePaid);
-  if (m.context.competence.month == kThirteenthMonth && HasEntry(m, kOtherInssBaseItem))
-    Enter(m, kOtherThirteenthInssBaseItem, 0, EntryAmount(m, kOtherInssBaseItem));
 }
 
 void EnterAdvance(ReceiptModel& m, double average, const TwelfthCounts& t,

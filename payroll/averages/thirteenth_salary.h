@@ -36,8 +36,9 @@ bool ThirteenthApplies(int category);
 //   - otherwise a worker leaving in the competence, or competence 13: the
 //     final thirteenth b x count / 12 (halved for cause 32) per count, with
 //     the count as reference: A 340, B 343, C 935, D 931, E 939; 411 for the
-//     projection twelfths; 680 the advance paid in the window; in competence
-//     13 a 962 of the entries (the worker's fixed entries) entered as 963;
+//     projection twelfths; 680 the advance paid in the window (the 962 of
+//     the worker's fixed entries reaches month 13 as 963 through
+//     AddFixedEntries);
 //   - otherwise, with chosen item 350: 350 = percentage x 0.01 x (A + B) /
 //     12 x b, rounded up to the whole real with the employer's rounding
 //     option 1.

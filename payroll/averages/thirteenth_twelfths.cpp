@@ -10,6 +10,7 @@ namespace tv {
 namespace {
 
 constexpr int kCounts = 5;  // A to E; the sixth place counts months owed nothing
+constexpr int kDecember = 12;
 
 int& CountOf(TwelfthCounts& t, int index) {
   std::array<int*, kCounts> counts = {&t.a, &t.b, &t.c, &t.d, &t.e};
@@ -44,6 +45,12 @@ TwelfthCounts ThirteenthTwelfths(const CalculationContext& c) {
   const int year = c.competence.year;
   Date from{1, 1, year};
   Date to{31, 12, year};
+  // An advance before December is paid on the months up to the one before
+  // the payment (Decreto 57.155/1965 art. 3); December and month 13 pay the
+  // year, and a worker leaving in the competence is paid to the leaving date.
+  if (c.competence.month < kDecember && c.kind != kTerminationCalculation &&
+      !InCompetence(c.leaving, c.competence))
+    to = PreviousDay(Date{1, c.competence.month, year});
   if (!c.admission.Empty()) from = Later(from, c.admission);
   if (!c.leaving.Empty()) to = Earlier(to, c.leaving);
   if (CompareDates(from, to) > 0) return {};

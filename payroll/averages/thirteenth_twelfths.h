@@ -25,9 +25,12 @@ TwelfthCounts CountTwelfths(const WorkerLeaves& leaves, const Date& from, const 
 
 // The counts of the thirteenth salary of the competence's year (month 13:
 // the same year): from the admission date, or 1 January, to the leaving date,
-// or 31 December. The months still to come in the year count as the leave
-// records hold them, so the advance and the month-13 payment are for the
-// whole year and the December settlement only corrects the average.
+// or 31 December; before December, outside a termination and for a worker
+// not leaving in the competence (the advance), to the end of the month
+// before the competence. The months still to come in the year count as the
+// leave records hold them, so the month-13 payment is for the whole year and
+// the December settlement only corrects the average; the advance, on fewer
+// months, is deducted whole (680) from it.
 TwelfthCounts ThirteenthTwelfths(const CalculationContext& c);
 
 }  // namespace tv

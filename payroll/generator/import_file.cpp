@@ -13,7 +13,6 @@ namespace tv {
 namespace {
 
 constexpr size_t kWorkerKeyChars = 10;
-constexpr size_t kReferenceChars = 5;
 constexpr int kImportFields = 4;
 
 bool AllDigits(const std::string& text) {
@@ -49,7 +48,7 @@ std::string ParseLine(const std::string& line, const PayItemCatalog& items, Impo
     return "código de rubrica inválido \"" + f[1] + "\"";
   out.code = static_cast<int>(LeadingInteger(f[1]));
   if (!items.count(out.code)) return "a rubrica " + f[1] + " não existe no cadastro de rubricas";
-  if (ui::Utf8Length(f[2]) > kReferenceChars) return "referência com mais de 5 caracteres";
+  if (ui::Utf8Length(f[2]) > kEntryReferenceChars) return "referência com mais de 6 caracteres";
   if (!AmountText(f[3])) return "valor inválido \"" + f[3] + "\"";
   out.amount = ParseAmount(f[3], 2);
   if (out.amount < 0) return "valor negativo";

@@ -5,7 +5,7 @@
 //   worker code  the worker's code (at most 10 characters); digits match the
 //                code with or without leading zeros
 //   item code    a pay item of the register, 1 to 999
-//   reference    at most 5 characters, may be empty
+//   reference    at most 6 characters, may be empty
 //   amount       "1234,56", "1.234,56" or "1234.56"; 0 removes the item from
 //                the worker's receipt
 //

@@ -1,5 +1,6 @@
 #include "payroll/receipt/item_day_factor.h"
 
+#include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/worked_days.h"
 #include "text/numbers.h"
 
@@ -32,7 +33,8 @@ double ItemDayFactor(const ReceiptModel& m, int code) {
   const int monthDays = CompetenceDays(c.competence);
   if (code == 561) return DayFactor(kMonthDays * ThirteenthTwelfths(m) / 12, monthDays);
   if (code == 562) return DayFactor(c.vacationDays, monthDays);
-  return DayFactor(WorkedDays(c, DayMask(c, code)).days, monthDays);
+  const int documentVacation = c.kind == kVacationCalculation ? 0 : ReceiptVacationDays(m);
+  return DayFactor(WorkedDays(c, DayMask(c, code), documentVacation).days, monthDays);
 }
 
 }  // namespace tv

@@ -12,6 +12,8 @@ namespace tv {
 //   561 (thirteenth alimony)           30 x (the twelfths of 340 and 343) / 12
 //   562 (vacation alimony)             the vacation days
 //   any other                          "11211"
+// Outside a vacation document the vacation days of the receipt's vacation
+// lines (356) are taken out with the vacation leave days.
 double ItemDayFactor(const ReceiptModel& m, int code);
 
 }  // namespace tv

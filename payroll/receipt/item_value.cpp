@@ -10,6 +10,7 @@
 #include "payroll/receipt/average_bases.h"
 #include "payroll/receipt/family_allowance_entry.h"
 #include "payroll/receipt/item_day_factor.h"
+#include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/receipt_sums.h"
 #include "payroll/receipt/receipt_totals.h"
 #include "payroll/receipt/worked_days.h"
@@ -113,7 +114,8 @@ double MonthlySalary(const ReceiptModel& m, double salary) {
 }
 
 // Selectors 10 and 23: the salary, converted to a month unless the unit is
-// a quantity, proportional to the worked days for a percentage; 23 adds the
+// a quantity, proportional to the worked days for a percentage and for the
+// salary item of a monthly-paid worker (month_salary.h); 23 adds the
 // unhealthy-work and danger premiums brought back to a whole month.
 double SalaryBase(const ReceiptModel& m, const ItemFacts& f, double dayFactor) {
   const CalculationContext& c = m.context;
@@ -125,7 +127,8 @@ double SalaryBase(const ReceiptModel& m, const ItemFacts& f, double dayFactor) {
     const double inverse = dayFactor > 0 && dayFactor < 1 ? 1 / dayFactor : 1.0;
     b += (EntryAmount(m, kUnhealthyPremiumItem) + EntryAmount(m, kDangerPremiumItem)) * inverse;
   }
-  return f.unit == kPercent ? b * dayFactor : b;
+  const bool monthSalary = f.code == kSalaryItem && MonthlyPaid(c);
+  return f.unit == kPercent || monthSalary ? b * dayFactor : b;
 }
 
 double SelectorBase(const ReceiptModel& m, const ItemFacts& f, double typed, double dayFactor) {

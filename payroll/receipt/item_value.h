@@ -9,8 +9,9 @@
 //              the average of the 6 or 12 months before; 53 the thirteenth
 //              salary's average; 57 the average over the acquisition period;
 //              80 the typed amount; 95 the typed amount for the worked days;
-//              01, 10 and 23 with the percent unit for the worked days; times
-//              the item's multiplier but for 80 and 95. The maternity group
+//              01, 10 and 23 with the percent unit, and 10 and 23 for the
+//              salary item 001 of a monthly-paid worker, for the worked days;
+//              times the item's multiplier but for 80 and 95. The maternity group
 //              (234, 242, 343, 930-939) takes the minimum wage for a missing
 //              base salary, and its classes 2, 3, 4 and 10 stop at the INSS
 //              ceiling.

@@ -5,6 +5,7 @@
 #include "payroll/entry_list.h"
 #include "payroll/receipt/alimony_entries.h"
 #include "payroll/receipt/item_value.h"
+#include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/one_third_entries.h"
 #include "payroll/receipt/payroll_loans.h"
 #include "payroll/receipt/previous_amounts.h"
@@ -61,6 +62,7 @@ void RecalculateReceipt(ReceiptModel& m, int mode) {
       RemoveEntry(m, kNegativeNetItem);
       if (m.context.roundingOption == kRoundNetUp) RemoveEntry(m, kRoundingItem);
     }
+    PaySalaryForDays(m);
     ComputeDsrReflex(m);
     ComputeOneThirdEntries(m);
     ComputeFamilyAllowance(m);

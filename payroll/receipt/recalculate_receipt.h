@@ -13,8 +13,9 @@ enum RecalculationMode : int {
 };
 
 // In this order: a final salary receipt drops its 996 (and 994 with the
-// rounding option 1); the DSR reflex 025 (employer option 1 or 2); the
-// one-third entries; the family allowance 251 (reference: the children);
+// rounding option 1); the salary 001 of a monthly-paid worker for the days
+// of the month (PaySalaryForDays); the DSR reflex 025 (employer option 1 or
+// 2); the one-third entries; the family allowance 251 (reference: the children);
 // the previous amounts from the history (FillPreviousAmounts), which the
 // December INSS already needs; INSS (509 alone in a vacation calculation
 // with its days); alimony and IRRF in rounds; on final documents the

@@ -13,8 +13,6 @@
 namespace tv {
 namespace {
 
-constexpr size_t kReferenceChars = 5;
-
 void FillFromCatalog(const ReceiptModel& m, ReceiptEntry& e, int mode) {
   if (const PayItemRecord* item = CatalogItem(m, e.code)) {
     FillEntryFromItem(*item, e.code, m.context.competence, e, mode);
@@ -49,7 +47,7 @@ bool AddEntry(ReceiptModel& m, int kind, int code, const std::string& reference,
               int baseSelector) {
   ReceiptEntry e;
   e.code = code;
-  e.reference = Trim(ui::CharSlice(reference, 0, kReferenceChars));
+  e.reference = Trim(ui::CharSlice(reference, 0, kEntryReferenceChars));
   e.amount = Round2(amount);
   e.baseSelector = baseSelector;
   if (e.amount > kMaxEntryAmount) return false;

@@ -12,7 +12,6 @@ namespace {
 constexpr int kInssItem = 500, kInssThirteenthItem = 501, kInssVacationItem = 502;
 // 509: the INSS a vacation document withheld, carried into the month's receipt.
 constexpr int kVacationDocumentInssItem = 509;
-constexpr int kOtherInssBaseItem = 962, kOtherThirteenthInssBaseItem = 963;
 constexpr int kIrrfThirteenthItem = 541, kIrrfVacationItem = 542, kIrrfPlrItem = 544;
 // Codes under which previous amounts are filed.
 constexpr int kPreviousIrrfBase = 1, kPreviousIrrfDeductions = 560;

@@ -19,7 +19,7 @@ bool Proportional(double days, int monthDays, bool strict) {
 
 }  // namespace
 
-DayCount WorkedDays(const CalculationContext& c, const char* mask) {
+DayCount WorkedDays(const CalculationContext& c, const char* mask, int documentVacation) {
   const int monthDays = CompetenceDays(c.competence);
   DayCount count;
   if (c.kind == kOutsideDocument) {
@@ -46,7 +46,7 @@ DayCount WorkedDays(const CalculationContext& c, const char* mask) {
     } else if (leave) {
       away = c.leave.leave;
     }
-    if (vacation) away += c.leave.vacation;
+    if (vacation) away += std::max(c.leave.vacation, documentVacation);
     if (absence) away += c.leave.absence;
     count.days -= away;
     if (count.state == kNormalMonth && away > 0)

@@ -37,7 +37,10 @@ struct DayCount {
 //          the vacation and the absence days the mask asks for, outside
 //          month 13; a count still equal to the days of the month is 30;
 //   at most 30, at least 0.
-DayCount WorkedDays(const CalculationContext& c, const char* mask);
+// `documentVacation`: the vacation days a vacation document pays in the
+// month, the same days as a vacation leave record would hold; the larger of
+// the two is taken out.
+DayCount WorkedDays(const CalculationContext& c, const char* mask, int documentVacation = 0);
 
 // 0 for no days; days/30 below 30 days when the count falls short of the
 // month (or `strict` asks for the proportion anyway); otherwise 1.

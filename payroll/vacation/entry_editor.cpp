@@ -5,6 +5,7 @@
 #include "payroll/entry_unit.h"
 #include "payroll/pay_item_list.h"
 #include "payroll/receipt/item_value.h"
+#include "payroll/receipt/month_salary.h"
 #include "payroll/receipt/recalculate_receipt.h"
 #include "platform/ui/controls.h"
 #include "text/control_forms.h"
@@ -85,8 +86,7 @@ void EntryEditor::Add(ui::Dialog& d, ReceiptModel& m) {
   const PayItemRecord* item = CatalogItem(m, code);
   const bool fixed = item && LeadingInteger((*item)[kFieldBase]) == kFixedBase;
   const double amount = fixed ? typed : ComputeItemValue(m, code, reference, 0, typed);
-  if (!CheckEntryInput(&d,
-                       EntryInput{code, UnitOf(m, code), reference, amount, m.context.baseSalary}))
+  if (!CheckEntryInput(&d, EntryInput{code, UnitOf(m, code), reference, amount, MonthSalary(m)}))
     return;
   AddEntry(m, ui::IsChecked(d, c_.deductions) ? kDeduction : kRegisterKind, code, reference, amount,
            0);

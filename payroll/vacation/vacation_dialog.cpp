@@ -113,10 +113,14 @@ class VacationDialog {
       ui::SetText(d, kAbono, v.abonoDays ? std::to_string(v.abonoDays) : "");
       ui::SetText(d, kPayment, DateText(v.paymentDate));
       m.context.baseSalary = v.baseSalary;
+      m.context.vacationStart = v.start;
+      m.context.vacationDays = v.Days();
       m.entries = v.entries;
-      RefreshEntryItems(m);
       ComputePeriod(d, false);
-      Recalculate(d);
+      // The vacation as it was saved, which the clerk confirmed; a change of
+      // its days or entries calculates it again.
+      RecalculateReceipt(m, kRefreshTotals);
+      Show(d);
       return;
     }
     WorkerFacts facts;
@@ -208,11 +212,6 @@ class VacationDialog {
     EnterVacationPay(draft_.document, average_, ParseDate(ui::GetText(d, kConcessionStart)),
                      std::atoi(ui::GetText(d, kDays).c_str()),
                      std::atoi(ui::GetText(d, kAbono).c_str()));
-    Show(d);
-  }
-
-  void Recalculate(ui::Dialog& d) {
-    RecalculateReceipt(draft_.document, kRecalculate);
     Show(d);
   }
 

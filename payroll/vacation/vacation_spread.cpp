@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "payroll/entry_list.h"
+#include "payroll/pay_item_codes.h"
 #include "payroll/receipt/payroll_loans.h"
 #include "payroll/receipt/recalculate_receipt.h"
 #include "payroll/receipt/receipt_file.h"
@@ -20,7 +21,6 @@ namespace tv {
 namespace {
 
 constexpr int kVacationInssItem = 509;
-constexpr int kLoanProvisionItem = 679;
 
 // The vacation items of a receipt (classes 1 to 4) with the month's
 // computed vacation lines.
@@ -60,6 +60,15 @@ void KeepThirds(std::vector<ReceiptEntry>& lines) {
 void AddComputed(std::vector<ReceiptEntry>& lines, const ReceiptModel& month, int code) {
   for (const ReceiptEntry& e : month.entries)
     if (e.code == code && e.amount > 0) lines.push_back(e);
+}
+
+// A month the vacation took whole pays no salary, so its receipt lost the
+// salary item; it comes back from the worker's fixed items, for the days the
+// recalculation finds, when the vacation moves out of the month.
+void KeepSalaryItem(ReceiptModel& r, const std::vector<ReceiptEntry>& fixed) {
+  if (HasEntry(r, kSalaryItem)) return;
+  for (const ReceiptEntry& e : fixed)
+    if (e.code == kSalaryItem) AddFixedEntries(r, {e});
 }
 
 }  // namespace
@@ -150,6 +159,8 @@ int SpreadVacation(ui::Window* owner, const ReceiptModel& vacation, const Spread
     if (!opened.stored) {
       if (mode == kSpreadDelete) continue;
       AddFixedEntries(r, fixed.entries);
+    } else {
+      KeepSalaryItem(r, fixed.entries);
     }
     PutVacationLines(r, month.lines);
     if (WriteReceipt(owner, month.month, StoredFromModel(r))) ++written;

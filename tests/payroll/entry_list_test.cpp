@@ -42,13 +42,15 @@ TEST(EntryLine, LayoutAndReadingBack) {
     const char* line;
   } cases[] = {
       {kEarning, 1, "Salário", "30", 1500, 10,
-       "+001 Salário                           30       1.500,00   10"},
+       "+001 Salário                            30      1.500,00   10"},
       {kDeduction, 500, "INSS", "7,5", 1234.56, 95,
-       "-500 INSS                             7,5       1.234,56   95"},
+       "-500 INSS                              7,5      1.234,56   95"},
       {kInformative, 950, "FGTS do mês", "", 0.5, 0,
        "A950 FGTS do mês                                    0,50   0"},
       {kInformativeDeductor, 999, "Uma descrição de mais de trinta letras", "123456",
-       99999999999.99, 80, "B999 Uma descrição de mais de trint 12345 99999999999,99   80"},
+       99999999999.99, 80, "B999 Uma descrição de mais de trint 12345699999999999,99   80"},
+      {kInformative, 30, "Horas extras", "183:20", 1833.33, 10,
+       "A030 Horas extras                   183:20      1.833,33   10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -64,7 +66,7 @@ TEST(EntryLine, LayoutAndReadingBack) {
     EXPECT_EQ(back.kind, c.kind);
     EXPECT_EQ(back.code, c.code);
     EXPECT_EQ(back.description, ui::Utf8Prefix(c.description, 30));
-    EXPECT_EQ(back.reference, ui::Utf8Prefix(c.reference, 5));
+    EXPECT_EQ(back.reference, ui::Utf8Prefix(c.reference, 6));
     EXPECT_DOUBLE_EQ(back.amount, c.amount);
     EXPECT_EQ(back.baseSelector, c.base);
   }
@@ -89,7 +91,7 @@ TEST_F(EntryListTest, SecondEntryOfACodeReplacesTheFirst) {
   AddEntry(*d_, kList, kRegisterKind, 500, "7,5", 100, 95);
   AddEntry(*d_, kList, kRegisterKind, 500, "9", 120, 95);
   ASSERT_EQ(Lines().size(), 1u);
-  EXPECT_EQ(Lines()[0], "-500 INSS                               9         120,00   95");
+  EXPECT_EQ(Lines()[0], "-500 INSS                                9        120,00   95");
   EXPECT_DOUBLE_EQ(EntryAmount(*d_, kList, 500), 120);
   EXPECT_DOUBLE_EQ(EntryAmount(*d_, kList, 540), 0);
 }

@@ -192,5 +192,39 @@ TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
   }
 }
 
+// Month 13 holds the thirteenth salary alone, taxed apart from the month's
+// pay (RIR/2018 art. 700): of the fixed items 001 stays out, and the INSS
+// base taxed elsewhere (962, 1000,00) enters as the thirteenth's (963).
+// 340 = 2000,00 x 12 / 12; 501 in 2025 on 2000,00 over the 1000,00 taxed
+// elsewhere: on 3000,00 113,85 + 114,82 + 24,73 = 253,40, less 75,00 on
+// 1000,00 = 178,40. No 001, 500 or 540.
+TEST_F(GenerateReceiptsTest, Month13HoldsTheThirteenthSalaryAlone) {
+  const std::string block =
+      WriteEntries(
+          {2000, {StoredEntry(kEarning, 1, "1", 2000), StoredEntry(kInformative, 962, "", 1000)}})
+          .substr(0, 619);
+  std::ofstream(kWorkerFile, std::ios::binary)
+      << test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
+                                              {kWorkerName, "TRABALHADOR"},
+                                              {kWorkerEmployer, "00001"},
+                                              {kAdmission, "01/01/2020"},
+                                              {81, "101"},
+                                              {kWorkerSalaryType, "1"},
+                                              {kWorkerBaseSalary, block.substr(0, 18)},
+                                              {kWorkerFixedEntries, block.substr(18)}});
+  const Date month13 = test::Competence(2025, 13);
+  in_.competence = month13;
+  in_.paymentDate = {19, 12, 2025};
+  in_.existing = kDiscardExisting;
+  ASSERT_EQ(GenerateReceipts(nullptr, in_, nullptr).generated, 1) << Output();
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, month13, "00001", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(
+      EntryLines(r.entries),
+      (std::vector<std::string>{"963  1000.000000", "340 12 2000.000000", "501 12,00 178.400000"}));
+}
+
 }  // namespace
 }  // namespace tv

@@ -43,7 +43,7 @@ TEST(ImportFile, MalformedLineRefusesTheFile) {
       {"1;5a;;10", "linha 2: código de rubrica inválido \"5a\"."},
       {"1;0;;10", "linha 2: código de rubrica inválido \"0\"."},
       {"1;999;;10", "linha 2: a rubrica 999 não existe no cadastro de rubricas."},
-      {"1;050;123456;10", "linha 2: referência com mais de 5 caracteres."},
+      {"1;050;1234567;10", "linha 2: referência com mais de 6 caracteres."},
       {"1;050;;dez", "linha 2: valor inválido \"dez\"."},
       {"1;050;;", "linha 2: valor inválido \"\"."},
       {"1;050;;-5", "linha 2: valor negativo."},

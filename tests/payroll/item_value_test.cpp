@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "payroll/entry_checks.h"
 #include "payroll/entry_list.h"
+#include "payroll/stored_entries.h"
 #include "tests/payroll/competence.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/support/headless_fixture.h"
@@ -132,6 +134,37 @@ TEST_F(ItemValueTest, AmountsByReferenceBaseAndUnit) {
     ReceiptModel m = Model(c);
     EXPECT_DOUBLE_EQ(ItemValue(m, c.code, c.reference, c.selector, true, c.typed), c.expected);
     EXPECT_DOUBLE_EQ(EntryAmount(m, c.code), c.expected);
+  }
+}
+
+// An hour reference typed by the clerk goes through the entry dialog, the
+// entry list and the stored entry and still pays its hours and minutes. At
+// 10,00 an hour: 183:20 is 183,333 hours, 1833,33 (read as 183:2 it paid
+// 1830,33); 999:59 is 9999,83; 0:30 is 5,00.
+TEST_F(ItemValueTest, HourReferencesKeepTheirMinutesThroughEveryStep) {
+  const struct {
+    const char* typed;
+    const char* kept;
+    double amount;
+  } cases[] = {
+      {"183:20", "183:20", 1833.33},
+      {"220:00", "220", 2200.00},
+      {"0:30", "0:30", 5.00},
+      {"999:59", "999:59", 9999.83},
+  };
+  ItemCase hourly{"hourly", 1, "", 0, 0, 10.00, kHourlySalary};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ReceiptModel m = Model(hourly);
+    const std::string reference = NormaliseReference(1, "horas", c.typed);
+    EXPECT_EQ(reference, c.kept);
+    ItemValue(m, 1, reference, 0, true);
+    ASSERT_EQ(m.entries.size(), 1u);
+    const ReceiptEntry listed = ParseEntryLine(EntryLine(m.entries.front()));
+    const EntryBlock stored = ReadEntries(WriteEntries({10.00, {listed}}), 0);
+    ASSERT_EQ(stored.entries.size(), 1u);
+    EXPECT_EQ(stored.entries.front().reference, c.kept);
+    EXPECT_DOUBLE_EQ(ComputeItemValue(m, 1, stored.entries.front().reference, 0), c.amount);
   }
 }
 

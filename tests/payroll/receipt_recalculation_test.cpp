@@ -306,6 +306,70 @@ const ReceiptCase kCases[] = {
        m.context.vacationStart = Date{20, 1, 2025};
        m.context.loans = {Loan("00001", 1500)};
      }},
+    // The salary of a month pays the days of the contract in it, a month of
+    // 30 days. Admitted on 16/10/2025: 16 of 31 days, 3000,00 x 16 / 30 =
+    // 1600,00. INSS 2025: 1518,00 x 7,5 % = 113,85; 82,00 x 9 % = 7,38;
+    // 121,23. IRRF: below the exemption of 2428,80. FGTS 8 % = 128,00.
+    {"admitted on 16 October",
+     Competence(2025, 10),
+     {{1, 3000.00}},
+     {{1, 1600.00}, {500, 121.23}, {540, 0}},
+     1600.00,
+     121.23,
+     1478.77,
+     128.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.baseSalary = 3000.00;
+       m.context.admission = Date{16, 10, 2025};
+       m.entries.front().reference = "1";
+     }},
+    // A resignation leaving on 14/10/2025: the balance of salary is 14 days,
+    // 2400,00 x 14 / 30 = 1120,00; INSS 1120,00 x 7,5 % = 84,00; FGTS 89,60.
+    {"termination leaving on 14 October",
+     Competence(2025, 10),
+     {{1, 2400.00}},
+     {{1, 1120.00}, {500, 84.00}, {540, 0}},
+     1120.00,
+     84.00,
+     1036.00,
+     89.60,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.kind = kTerminationCalculation;
+       m.context.baseSalary = 2400.00;
+       m.context.leaving = Date{14, 10, 2025};
+       m.entries.front().reference = "1";
+     }},
+    // Five days of unpaid leave in March (31 days) leave 26 paid days:
+    // 3000,00 x 26 / 30 = 2600,00. INSS: 113,85 + 1082,00 x 9 % = 97,38;
+    // 211,23. IRRF: 2600,00 - 564,80 = 2035,20, exempt. FGTS 208,00.
+    {"five days of unpaid leave",
+     Competence(2025, 3),
+     {{1, 3000.00}},
+     {{1, 2600.00}, {500, 211.23}, {540, 0}},
+     2600.00,
+     211.23,
+     2388.77,
+     208.00,
+     0,
+     0,
+     0,
+     {},
+     {},
+     [](ReceiptModel& m) {
+       m.context.baseSalary = 3000.00;
+       m.context.leave.absence = 5;
+       m.entries.front().reference = "1";
+     }},
     // Before 12 comes 13, whose 996 and 994 are carried (not November's).
     // 3000,00 - 253,40 - 50,00 - 0,40 = 2696,20, rounded up by 0,80.
     {"negative net and rounding carried from month 13",

@@ -4,9 +4,11 @@
 
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/stored_entries.h"
 #include "payroll/vacation/vacation_pay.h"
 #include "platform/sys/folder.h"
 #include "registers/worker_register.h"
+#include "tests/payroll/entry_builder.h"
 #include "tests/payroll/payroll_folder.h"
 #include "tests/registers/record_builder.h"
 
@@ -19,15 +21,22 @@ class SaveVacationTest : public test::PayrollFolderTest {
  protected:
   void SetUp() override {
     PayrollFolderTest::SetUp();
-    test::WriteFileBytes(kWorkerFile,
-                         test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
-                                                              {kWorkerEmployer, "00001"},
-                                                              {kWorkerAdmissionDate, "01/01/2024"},
-                                                              {kWorkerVacationStart, "01/01/2024"},
-                                                              {81, "101"},
-                                                              {kWorkerSalaryType, "1"},
-                                                              {kWorkerBaseSalary, "3.000,00"}}));
+    WriteWorker("3.000,00", "");
     options_.nextNumber = NumberSeven;
+  }
+
+  // Worker 00001, admitted on 01/01/2024, paid by the month; `baseAmount` and
+  // `fixedEntries` are the fields of the fixed entry block.
+  static void WriteWorker(const std::string& baseAmount, const std::string& fixedEntries) {
+    test::WriteFileBytes(
+        kWorkerFile, test::BuildRecord(WorkerRegister(), {{kWorkerCode, "00001"},
+                                                          {kWorkerEmployer, "00001"},
+                                                          {kWorkerAdmissionDate, "01/01/2024"},
+                                                          {kWorkerVacationStart, "01/01/2024"},
+                                                          {81, "101"},
+                                                          {kWorkerSalaryType, "1"},
+                                                          {kWorkerBaseSalary, baseAmount},
+                                                          {kWorkerFixedEntries, fixedEntries}}));
   }
 
   // 20 days from Monday 20/01/2025 and 10 of abono for the year 2024.
@@ -62,10 +71,12 @@ class SaveVacationTest : public test::PayrollFolderTest {
     return text;
   }
 
-  double ReceiptAmount(int month, int code) {
+  double ReceiptAmount(int month, int code) { return ReceiptAmount(Date{1, month, 2025}, code); }
+
+  double ReceiptAmount(const Date& competence, int code) {
     StoredReceipt r;
     bool found = false;
-    ReadReceipt(nullptr, Date{1, month, 2025}, "00001", kFinalReceipt, r, found);
+    ReadReceipt(nullptr, competence, "00001", kFinalReceipt, r, found);
     for (const ReceiptEntry& e : r.entries)
       if (e.code == code) return e.amount;
     return 0;
@@ -123,6 +134,61 @@ TEST_F(SaveVacationTest, EditingMovesTheVacationToItsNewMonths) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].vacation.number, 7);
   EXPECT_EQ(saved[0].vacation.start, (Date{10, 3, 2025}));
+}
+
+// A month's salary pays only the days the vacation leaves in it, on the
+// 30-day month, and gets them back when the vacation is deleted.
+//   30 days from Sunday 07/12/2025 at 3000,00: 25 days of December, 5 of
+//   January. December (31 days, stored before with the whole 001) keeps 6
+//   worked days, 3000,00 x 6 / 30 = 600,00; January (started from the fixed
+//   items) 31 - 5 = 26 days, 3000,00 x 26 / 30 = 2600,00; the vacation pays
+//   its 30 days once, 356 = 2500,00 + 500,00.
+//   30 days from Monday 01/09/2025 take September whole: no salary item.
+TEST_F(SaveVacationTest, TheMonthsSalaryPaysOnlyTheDaysOffVacation) {
+  const std::string block =
+      WriteEntries({3000, {test::StoredEntry(kEarning, 1, "1", 3000)}}).substr(0, 619);
+  WriteWorker(block.substr(0, 18), block.substr(18));
+  struct Month {
+    Date month;
+    double salary, vacation;
+  };
+  const struct {
+    Date start;
+    bool sunday;
+    std::vector<Month> months;
+  } cases[] = {
+      {Date{7, 12, 2025},
+       true,
+       {{{1, 12, 2025}, 600.00, 2500.00}, {{1, 1, 2026}, 2600.00, 500.00}}},
+      {Date{1, 9, 2025}, false, {{{1, 9, 2025}, 0, 3000.00}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FormatDate(c.start));
+    StoredReceipt stored;
+    stored.workerKey = "00001";
+    stored.baseSalary = 3000;
+    stored.entries = {test::StoredEntry(kEarning, 1, "1", 3000)};
+    ASSERT_TRUE(WriteReceipt(nullptr, c.months.front().month, stored));
+
+    VacationDraft d = Draft(c.start, 30, 0);
+    if (c.sunday) backend_.QueueAnswer(ui::kAnswerYes);
+    ASSERT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
+    for (const Month& m : c.months) {
+      SCOPED_TRACE(m.month.month);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), m.salary);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), m.vacation);
+    }
+
+    const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
+    ASSERT_EQ(saved.size(), 1u);
+    backend_.QueueAnswer(ui::kAnswerYes);
+    ASSERT_TRUE(DeleteVacation(nullptr, saved[0], d.document, d.target, Date{1, 1, 2024}));
+    for (const Month& m : c.months) {
+      SCOPED_TRACE(m.month.month);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 1), 3000.00);
+      EXPECT_DOUBLE_EQ(ReceiptAmount(m.month, 356), 0);
+    }
+  }
 }
 
 TEST_F(SaveVacationTest, AReceiptThatCannotBeWrittenLeavesTheRestSaved) {

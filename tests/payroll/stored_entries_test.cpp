@@ -64,7 +64,7 @@ TEST(StoredEntries, AtMostTwentyFourEntriesAreStored) {
 }
 
 TEST(StoredEntries, ValuesAreKeptWithinTheirColumns) {
-  // A reference longer than five characters, a reference in UTF-8, an amount
+  // A reference longer than six characters, a reference in UTF-8, an amount
   // beyond 14 characters: the block keeps its length and the next entry.
   EntryBlock block{1e20, {Entry(kDeduction, 1234, "123456789", 1e15), Entry(kEarning, 2, "çã", 1)}};
   const std::string text = WriteEntries(block);
@@ -72,7 +72,7 @@ TEST(StoredEntries, ValuesAreKeptWithinTheirColumns) {
   const EntryBlock back = ReadEntries(text, 0);
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_EQ(back.entries[0].code, 999);
-  EXPECT_EQ(back.entries[0].reference, "12345");
+  EXPECT_EQ(back.entries[0].reference, "123456");
   EXPECT_DOUBLE_EQ(back.entries[0].amount, kMaxEntryAmount);
   EXPECT_EQ(back.entries[1].reference, "çã");
   EXPECT_DOUBLE_EQ(back.entries[1].amount, 1);

@@ -144,33 +144,65 @@ TEST_F(ThirteenthEntriesTest, FinalPayment) {
     ExpectEntries(m, c.cause, c.projection, 0, "", c.expected);
   }
 
-  SCOPED_TRACE("month 13: twelve twelfths, the advance paid, 962 as 963");
+  SCOPED_TRACE("month 13: twelve twelfths, the advance paid");
   test::WriteFileBytes(kLeaveFile, "");
   Store(Competence(2025, 11), {{1, 3000}, {350, 1500}});
-  ReceiptModel m = Model(Competence(2025, 13), {{962, 1000}});
-  ExpectEntries(m, 0, 0, 0, "", {{340, 3000, "12"}, {680, 1500}, {963, 1000}});
+  ReceiptModel m = Model(Competence(2025, 13));
+  ExpectEntries(m, 0, 0, 0, "", {{340, 3000, "12"}, {680, 1500}});
 }
 
 TEST_F(ThirteenthEntriesTest, Advance) {
-  // 3001,00 x 50 % x 9 / 12 = 1125,375 for a worker admitted on 16 April.
+  // The advance paid in November counts the twelfths up to October, the
+  // month before the payment (Decreto 57.155/1965 art. 3):
+  //   admitted 10 March: March to October, 8; 4000,00 x 50 % x 8 / 12 = 1333,33
+  //   admitted 16 April (15 days count): April to October, 7;
+  //     3001,00 x 50 % x 7 / 12 = 875,2916 -> 875,29, rounded up 876,00
+  //   the whole year: January to October, 10; 3001,00 x 50 % x 10 / 12 =
+  //     1250,4166 -> 1250,42, rounded up 1251,00
   const struct {
     const char* name;
     Date admission;
+    double salary;
     int roundingOption;
     double amount;
   } cases[] = {
-      {"nine twelfths", Date{16, 4, 2025}, 0, 1125.38},
-      {"nine twelfths rounded up", Date{16, 4, 2025}, 1, 1126.00},
-      {"the whole year rounded up", Date{2, 1, 2023}, 1, 1501.00},
+      {"admitted 10 March: eight twelfths", Date{10, 3, 2025}, 4000.00, 0, 1333.33},
+      {"seven twelfths", Date{16, 4, 2025}, 3001.00, 0, 875.29},
+      {"seven twelfths rounded up", Date{16, 4, 2025}, 3001.00, 1, 876.00},
+      {"the year to October rounded up", Date{2, 1, 2023}, 3001.00, 1, 1251.00},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ReceiptModel m = Model(Competence(2025, 11));
     m.context.admission = c.admission;
     m.context.roundingOption = c.roundingOption;
-    m.context.baseSalary = 3001.00;
+    m.context.baseSalary = c.salary;
     ExpectEntries(m, 0, 0, 350, "50", {{350, c.amount, "50"}});
   }
+}
+
+// The advance on fewer twelfths leaves month 13 and the December settlement
+// paying the year: admitted 10 March at 4000,00, month 13 pays the ten
+// twelfths of March to December (3333,33) less the advance as 680, and
+// December, with the same average, has nothing left to settle.
+TEST_F(ThirteenthEntriesTest, AdvanceThenMonth13AndDecember) {
+  ReceiptModel advance = Model(Competence(2025, 11));
+  advance.context.admission = Date{10, 3, 2025};
+  advance.context.baseSalary = 4000.00;
+  ThirteenthEntries(advance, 0, 0, 350, "50");
+  ASSERT_DOUBLE_EQ(EntryAmount(advance, 350), 1333.33);
+  Store(Competence(2025, 11), {{1, 4000}, {350, 1333.33}});
+
+  ReceiptModel month13 = Model(Competence(2025, 13));
+  month13.context.admission = Date{10, 3, 2025};
+  month13.context.baseSalary = 4000.00;
+  ExpectEntries(month13, 0, 0, 0, "", {{340, 3333.33, "10"}, {680, 1333.33}});
+  Store(Competence(2025, 13), {{340, 3333.33}, {680, 1333.33}});
+
+  ReceiptModel december = Model(Competence(2025, 12), {{1, 4000}});
+  december.context.admission = Date{10, 3, 2025};
+  december.context.baseSalary = 4000.00;
+  ExpectEntries(december, 0, 0, 0, "", {});
 }
 
 TEST_F(ThirteenthEntriesTest, SettlementAgainstMonth13) {

@@ -3,11 +3,15 @@
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/termination/termination_dialog.h"
 #include "payroll/vacation/vacation_dialog.h"
+#include "payroll/vacation/vacation_file.h"
+#include "registers/loan_register.h"
 #include "registers/worker_register.h"
 #include "resources/resources.h"
 #include "tests/payroll/file_bytes.h"
 #include "tests/payroll/payroll_folder.h"
+#include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
+#include "text/numbers.h"
 
 namespace tv {
 namespace {
@@ -64,6 +68,37 @@ TEST_F(VacationDialogsTest, VacationProposesTheEntitledDaysAndSaves) {
             "Férias salvas com sucesso.\n\n2 recibos de salário atualizados com os dias de férias "
             "no mês.");
   EXPECT_DOUBLE_EQ(StoredAmount(Date{1, 2, 2025}, 356), 800);
+}
+
+// A saved vacation opened again shows what was saved: the loan provision
+// 679 (180,00 a month: 12 days of January 72,00 + 8 of February 48,00) and
+// the vacation INSS 509, not a 502 of a receipt, and the same totals.
+TEST_F(VacationDialogsTest, ASavedVacationOpensAsItWasSaved) {
+  test::WriteFileBytes(kLoanFile,
+                       test::PayrollLoanRecord("00001", "00001", "10/01/2025", "12", "180,00"));
+  VacationSaveOptions options;
+  options.nextNumber = NumberOne;
+  Script(
+      "choose 101 00001\nset 110 20/01/2025\nleave 110\nset 115 20\nleave 115\nset 116 10\n"
+      "leave 116\nset 117 18/01/2025\nleave 117\nclick 300\n");
+  ASSERT_EQ(RunVacationDialog(nullptr, s_, options), 1) << Output();
+  const std::vector<StoredVacation> saved = ReadWorkerVacations("00001", 2025, 2025);
+  ASSERT_EQ(saved.size(), 1u);
+  double earnings = 0, deductions = 0;
+  bool provision = false, receiptInss = false;
+  for (const ReceiptEntry& e : saved[0].vacation.entries) {
+    (EntrySign(e.kind) > 0 ? earnings : deductions) += e.amount;
+    provision = provision || (e.code == 679 && e.amount == 120.00);
+    receiptInss = receiptInss || e.code == 502;
+  }
+  EXPECT_TRUE(provision);
+  EXPECT_FALSE(receiptInss);
+
+  Script("expect-control 191 " + FormatNumber(earnings, 2) + "\nexpect-control 192 " +
+         FormatNumber(deductions, 2) + "\nexpect-control 193 " +
+         FormatNumber(earnings - deductions, 2) + "\nclick 2\n");
+  RunVacationDialog(nullptr, s_, options, &saved[0]);
+  EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
 }
 
 TEST_F(VacationDialogsTest, TerminationCalculatesAndSavesTheLeavingMonth) {
