@@ -6,6 +6,7 @@
 
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
+#include "efiles/leave_event.h"
 #include "efiles/lotation_event.h"
 #include "efiles/pay_item_event.h"
 #include "efiles/period_event.h"
@@ -38,6 +39,14 @@ class SignedEventsTest : public test::EventLotTest {
     WriteS1070(nullptr, lot_, employer_, transmitter_, process, choices_);
     WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {}, false);
     WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {1}, true);
+    LeaveEventData vacation;
+    vacation.source = LeaveSource::Vacation;
+    vacation.worker = {"00007", "MARIA", "529.982.247-25", "103", "000123"};
+    vacation.start = "20/07/2025";
+    vacation.end = "18/08/2025";
+    vacation.acquisitionStart = "01/02/2024";
+    vacation.acquisitionEnd = "31/01/2025";
+    WriteS2230(nullptr, lot_, employer_, transmitter_, vacation, {}, choices_);
   }
 };
 
@@ -50,8 +59,9 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   std::string error;
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
-  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
-                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer"};
+  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",
+                            "evtTabLotacao",     "evtTabProcesso", "evtReabreEvPer",
+                            "evtFechaEvPer",     "evtAfastTemp"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

@@ -1,0 +1,56 @@
+#include "efiles/worker_event_run.h"
+
+#include <cstdio>
+
+#include "efiles/event_lots.h"
+
+namespace tv {
+
+namespace {
+
+std::string LeaveDescription(const LeaveEventData& leave) {
+  switch (leave.source) {
+    case LeaveSource::Start:
+      return "Início do afastamento " + leave.start + " (motivo " + leave.reason + ")";
+    case LeaveSource::End:
+      return "Fim do afastamento " + leave.end + " (motivo " + leave.reason + ")";
+    case LeaveSource::Vacation:
+      break;
+  }
+  return "Férias " + leave.start + " a " + leave.end;
+}
+
+}  // namespace
+
+std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
+  std::vector<WorkerEventItem> items;
+  for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
+  return items;
+}
+
+std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
+  const LeaveEventData& leave = sources.leaves[item.index];
+  char line[160];
+  std::snprintf(line, sizeof line, "%-8s%-12s%-32.32s", item.code.c_str(),
+                leave.worker.key.c_str(), leave.worker.name.c_str());
+  return line + LeaveDescription(leave);
+}
+
+void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources& sources,
+                      const WorkerEventItem& item, const EventChoices& choices,
+                      const EventRunHooks& hooks) {
+  const EmployerTables& t = sources.tables;
+  WriteS2230(owner, lot, t.employer, t.transmitter, sources.leaves[item.index], t.processes,
+             choices, hooks);
+}
+
+std::vector<std::string> WriteWorkerEvents(ui::Window* owner, const WorkerEventSources& sources,
+                                           const std::vector<WorkerEventItem>& items,
+                                           const EventChoices& choices, const std::string& folder,
+                                           const DateTime& run) {
+  return WriteEventLots(owner, folder, run, items.size(), [&](LotState& lot, size_t i) {
+    WriteWorkerEvent(owner, lot, sources, items[i], choices);
+  });
+}
+
+}  // namespace tv
