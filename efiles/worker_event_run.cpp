@@ -25,21 +25,33 @@ std::string LeaveDescription(const LeaveEventData& leave) {
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
+  for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
   return items;
 }
 
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
-  const LeaveEventData& leave = sources.leaves[item.index];
+  const bool leave = item.code == "S-2230";
+  const EventWorker& worker = leave ? sources.leaves[item.index].worker
+                                    : sources.terminations[item.index].worker;
+  const std::string description =
+      leave ? LeaveDescription(sources.leaves[item.index])
+            : "Desligamento " + sources.terminations[item.index].leavingDate + " (motivo " +
+                  sources.terminations[item.index].cause + ")";
   char line[160];
-  std::snprintf(line, sizeof line, "%-8s%-12s%-32.32s", item.code.c_str(),
-                leave.worker.key.c_str(), leave.worker.name.c_str());
-  return line + LeaveDescription(leave);
+  std::snprintf(line, sizeof line, "%-8s%-12s%-32.32s", item.code.c_str(), worker.key.c_str(),
+                worker.name.c_str());
+  return line + description;
 }
 
 void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources& sources,
                       const WorkerEventItem& item, const EventChoices& choices,
                       const EventRunHooks& hooks) {
   const EmployerTables& t = sources.tables;
+  if (item.code == "S-2299") {
+    WriteS2299(owner, lot, t.employer, t.transmitter, sources.terminations[item.index], choices,
+               hooks);
+    return;
+  }
   WriteS2230(owner, lot, t.employer, t.transmitter, sources.leaves[item.index], t.processes,
              choices, hooks);
 }

@@ -1,13 +1,19 @@
 #include "efiles/worker_event_sources.h"
 
+#include <cstdlib>
 #include <map>
 
+#include "payroll/pay_item_register.h"
+#include "payroll/receipt/receipt_file.h"
+#include "payroll/termination/notice_rules.h"
+#include "payroll/termination/termination_causes.h"
 #include "payroll/vacation/vacation_file.h"
 #include "registers/leave_register.h"
 #include "registers/employer_register.h"
 #include "registers/party_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -16,20 +22,83 @@ namespace {
 
 constexpr int kWorkerCpf = 18;
 constexpr int kWorkerCategory = 81;
+constexpr int kWorkerLotation = 85;
 constexpr int kWorkerKeyWidth = 10;
 constexpr const char* kCompanyKind = "3";
 
-std::vector<EventWorker> ReadWorkers(const std::string& employerKey) {
+// A worker of the employer with what a termination reads of him.
+struct WorkerFacts {
+  EventWorker id;
+  std::string leaving, cause, noticeDate, noticeDays, noticeOption, admission, lotation;
+};
+
+std::vector<WorkerFacts> ReadWorkers(const std::string& employerKey) {
   const RegisterDef& def = WorkerRegister();
-  std::vector<EventWorker> workers;
+  std::vector<WorkerFacts> workers;
   ForEachRecord(def, [&](const RecordView& r) {
     if (Trim(r.Field(def, kWorkerEmployer)) != employerKey) return true;
     auto field = [&](int f) { return r.Field(def, f); };
-    workers.push_back({field(kWorkerCode).substr(0, kWorkerKeyWidth), field(kWorkerName),
-                       field(kWorkerCpf), field(kWorkerCategory), field(kWorkerRegistration)});
+    workers.push_back({{field(kWorkerCode).substr(0, kWorkerKeyWidth), field(kWorkerName),
+                        field(kWorkerCpf), field(kWorkerCategory), field(kWorkerRegistration)},
+                       field(kWorkerLeavingDate),
+                       field(kWorkerLeavingCause),
+                       field(kWorkerNoticeDate),
+                       field(kWorkerNoticeDays),
+                       field(kWorkerNoticeOption),
+                       field(kWorkerAdmissionDate),
+                       field(kWorkerLotation)});
     return true;
   });
   return workers;
+}
+
+// The code text of every pay item (field 0) by its number, as S-1010
+// writes it.
+std::map<int, std::string> ReadPayItemCodes() {
+  std::map<int, std::string> codes;
+  for (const PayItemRecord& r : ReadPayItemRegister())
+    codes.emplace(std::atoi(r[kFieldCode].c_str()), r[kFieldCode]);
+  return codes;
+}
+
+// The end of the projection of a notice the employer pays, "" for any
+// other notice.
+std::string IndemnifiedNoticeEnd(const WorkerFacts& w) {
+  const int cause = RuleCause(w.cause);
+  const int kind = NoticeKindFor(cause, w.noticeOption.empty() ? ' ' : w.noticeOption[0]);
+  if (kind != kNoticeByEmployer) return "";
+  const Date leaving = ParseDate(w.leaving);
+  const Date noticeDate = ParseDate(w.noticeDate);
+  int days = std::atoi(w.noticeDays.c_str());
+  if (days <= 0) {
+    const Date start = noticeDate.Empty() ? leaving : NextDay(noticeDate);
+    days = NoticeDays(ParseDate(w.admission), start, kind);
+  }
+  return FormatDate(ProjectNotice(noticeDate, leaving, days, kind, cause).end);
+}
+
+bool ReadTermination(const WorkerFacts& w, const std::map<int, std::string>& codes,
+                     const std::string& defaultLotation, TerminationEventData& t) {
+  const Date leaving = ParseDate(w.leaving);
+  if (leaving.Empty() || w.cause.empty()) return false;
+  t.worker = w.id;
+  t.cause = w.cause;
+  t.leavingDate = w.leaving;
+  t.noticeDate = w.noticeDate;
+  t.noticeEnd = IndemnifiedNoticeEnd(w);
+  t.lotation = w.lotation.empty() ? defaultLotation : w.lotation;
+  t.receiptId = ReceiptDemonstrativeId(leaving.year, leaving.month, 0);
+  StoredReceipt receipt;
+  bool found = false;
+  if (!ReadReceipt(nullptr, {1, leaving.month, leaving.year}, w.id.key, 0, receipt, found))
+    return true;
+  for (const ReceiptEntry& e : receipt.entries) {
+    if (e.amount == 0) continue;
+    auto code = codes.find(e.code);
+    t.entries.push_back({code == codes.end() ? std::to_string(e.code) : code->second,
+                         ParseNumber(e.reference), e.amount});
+  }
+  return true;
 }
 
 // The CNPJ (field 16) of every company of the register of companies, by
@@ -80,7 +149,9 @@ void ReadLeaves(const std::map<std::string, const EventWorker*>& byKey,
 
 bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSources& out) {
   if (!ReadEmployerTables(employerRecord, out.tables)) return false;
-  out.workers = ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
+  const std::vector<WorkerFacts> facts =
+      ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
+  for (const WorkerFacts& w : facts) out.workers.push_back(w.id);
   std::map<std::string, const EventWorker*> byKey;
   std::vector<std::string> keys;
   for (const EventWorker& w : out.workers) {
@@ -103,6 +174,13 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     v.acquisitionStart = FormatDate(s.vacation.acquisitionStart);
     v.acquisitionEnd = FormatDate(s.vacation.acquisitionEnd);
     out.leaves.push_back(v);
+  }
+  const std::map<int, std::string> codes = ReadPayItemCodes();
+  const std::string lotation =
+      out.tables.lotations.empty() ? "00001" : out.tables.lotations.front().code;
+  for (const WorkerFacts& w : facts) {
+    TerminationEventData t;
+    if (ReadTermination(w, codes, lotation, t)) out.terminations.push_back(t);
   }
   return true;
 }

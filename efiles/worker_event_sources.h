@@ -1,12 +1,14 @@
 #pragma once
 // What the worker events of an employer read from the registers: the
 // employer's tables (envelope, transmitter and processes), its workers,
-// their leaves (leave register, kind 100) and the vacations of a year's
-// vacation file.
+// their leaves (leave register, kind 100), the vacations of a year's
+// vacation file, and the terminations (worker record and the final receipt
+// of the leaving month).
 #include <string>
 #include <vector>
 
 #include "efiles/leave_event.h"
+#include "efiles/termination_event.h"
 #include "efiles/table_event_sources.h"
 
 namespace tv {
@@ -17,6 +19,8 @@ struct WorkerEventSources {
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;
+  // The workers with a leaving date and a cause.
+  std::vector<TerminationEventData> terminations;
 };
 
 // Reads the worker events of the employer in record `employerRecord` of

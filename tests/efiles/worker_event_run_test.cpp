@@ -1,12 +1,13 @@
 // The worker events of an employer read from the registers (its workers
 // only, each leave's start and end, the destination company, the
-// vacations of the year), written into a lot that passes the schema
+// vacations of the year, a termination with its notice and receipt), written into a lot that passes the schema
 // check; a worker the tables refuse stops the run with no lot left.
 #include "efiles/worker_event_run.h"
 
 #include <fstream>
 
 #include "efiles/schema_check.h"
+#include "payroll/receipt/receipt_file.h"
 #include "payroll/vacation/vacation_file.h"
 #include "registers/employer_register.h"
 #include "registers/leave_register.h"
@@ -40,9 +41,14 @@ class WorkerEventRunTest : public test::XmlTest {
                  {test::BuildRecord(w, {{0, "00007"},
                                         {1, "MARIA DA SILVA"},
                                         {18, "529.982.247-25"},
+                                        {45, "2"},
                                         {66, "00001"},
+                                        {68, "01/03/2020"},
                                         {81, "101"},
-                                        {95, "000123"}}),
+                                        {95, "000123"},
+                                        {98, "01/03/2025"},
+                                        {100, "01/03/2025"},
+                                        {101, "02"}}),
                   test::BuildRecord(w, {{0, "00008"},
                                         {1, "JOSÉ ESTAGIÁRIO"},
                                         {18, "111.444.777-35"},
@@ -76,6 +82,14 @@ class WorkerEventRunTest : public test::XmlTest {
     vacation.vacation.end = {18, 8, 2025};
     vacation.year = 2025;
     ASSERT_TRUE(WriteVacation(nullptr, vacation));
+    StoredReceipt termination;
+    termination.workerKey = "00007";
+    ReceiptEntry notice;
+    notice.code = 405;
+    notice.reference = "45";
+    notice.amount = 2250;
+    termination.entries = {notice};
+    ASSERT_TRUE(WriteReceipt(nullptr, {1, 3, 2025}, termination));
     choices_.environment = 2;
   }
   EventChoices choices_;
@@ -87,7 +101,7 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   ASSERT_EQ(sources.workers.size(), 2u);
   EXPECT_EQ(sources.workers[1].category, "901");
   const std::vector<WorkerEventItem> items = WorkerEventItems(sources);
-  ASSERT_EQ(items.size(), 4u);  // two starts, one end, one vacation
+  ASSERT_EQ(items.size(), 5u);  // two starts, one end, one vacation, one termination
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2230  00007       MARIA DA SILVA                  Início do afastamento "
             "03/02/2025 (motivo 14)");
@@ -95,6 +109,11 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_EQ(sources.leaves[2].source, LeaveSource::End);
   EXPECT_EQ(sources.leaves[3].source, LeaveSource::Vacation);
   EXPECT_EQ(sources.leaves[3].secondKey, "42");
+  ASSERT_EQ(sources.terminations.size(), 1u);
+  EXPECT_EQ(sources.terminations[0].noticeEnd, "15/04/2025");  // 45 days after 5 years
+  EXPECT_EQ(WorkerEventLine(sources, items[4]),
+            "S-2299  00007       MARIA DA SILVA                  Desligamento 01/03/2025 "
+            "(motivo 02)");
   const std::string folder = Folder() + "/xml";
   ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
   auto lots = WriteWorkerEvents(nullptr, sources, items, choices_, folder,
@@ -105,6 +124,10 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_NE(lot.find("<cnpjCess>11444777000161</cnpjCess>\r\n<infOnus>1</infOnus>"),
             std::string::npos);
   EXPECT_NE(lot.find("<ideVinculo>\r\n<cpfTrab>11144477735</cpfTrab>\r\n<codCateg>901</codCateg>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<codLotacao>00001</codLotacao>\r\n<detVerbas>\r\n<codRubr>405</codRubr>\r\n"
+                     "<ideTabRubr>0</ideTabRubr>\r\n<qtdRubr>45.00</qtdRubr>\r\n"
+                     "<vrRubr>2250.00</vrRubr>"),
             std::string::npos);
   EXPECT_NE(lot.find("<perAquis>\r\n<dtInicio>2024-02-01</dtInicio>\r\n</perAquis>"),
             std::string::npos);
