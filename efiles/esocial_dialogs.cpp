@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "efiles/esocial_dialog_parts.h"
+#include "efiles/payroll_events_dialog.h"
 #include "efiles/table_event_run.h"
 #include "efiles/worker_events_dialog.h"
 #include "platform/sys/clock.h"
@@ -23,6 +24,7 @@ enum : int {
   kFapBox = 114,
   kTables = 301,
   kWorkerEvents = 303,
+  kPayrollEvents = 304,
 };
 
 const std::vector<std::string> kActions = {"1 - Inclusão", "2 - Alteração", "3 - Exclusão"};
@@ -110,6 +112,10 @@ long RunEsocialDialog(ui::Window* owner, Session& s) {
     }
     if (e.id == kWorkerEvents) {
       RunWorkerEventsDialog(&d, s);
+      return true;
+    }
+    if (e.id == kPayrollEvents) {
+      RunPayrollEventsDialog(&d, s);
       return true;
     }
     if (e.id == kEsocialValidate) {

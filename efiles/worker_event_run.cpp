@@ -1,8 +1,7 @@
 #include "efiles/worker_event_run.h"
 
-#include <cstdio>
-
 #include "efiles/event_lots.h"
+#include "platform/ui/utf8.h"
 
 namespace tv {
 
@@ -37,10 +36,8 @@ std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEvent
       leave ? LeaveDescription(sources.leaves[item.index])
             : "Desligamento " + sources.terminations[item.index].leavingDate + " (motivo " +
                   sources.terminations[item.index].cause + ")";
-  char line[160];
-  std::snprintf(line, sizeof line, "%-8s%-12s%-32.32s", item.code.c_str(), worker.key.c_str(),
-                worker.name.c_str());
-  return line + description;
+  return ui::LeftIn(item.code, 8) + ui::LeftIn(worker.key, 12) + ui::LeftIn(worker.name, 32) +
+         description;
 }
 
 void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources& sources,

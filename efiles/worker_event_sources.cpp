@@ -5,6 +5,8 @@
 
 #include "payroll/pay_item_register.h"
 #include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt_type_rules.h"
+#include "payroll/rounding.h"
 #include "payroll/termination/notice_rules.h"
 #include "payroll/termination/termination_causes.h"
 #include "payroll/vacation/vacation_file.h"
@@ -61,6 +63,37 @@ std::map<int, std::string> ReadPayItemCodes() {
   return codes;
 }
 
+std::vector<EventEntry> EventEntries(const StoredReceipt& receipt,
+                                     const std::map<int, std::string>& codes) {
+  std::vector<EventEntry> entries;
+  for (const ReceiptEntry& e : receipt.entries) {
+    if (e.amount == 0) continue;
+    auto code = codes.find(e.code);
+    entries.push_back({code == codes.end() ? std::to_string(e.code) : code->second,
+                       ParseNumber(e.reference), e.amount});
+  }
+  return entries;
+}
+
+// Earnings less deductions; informative entries do not count.
+double NetAmount(const StoredReceipt& receipt) {
+  double net = 0;
+  for (const ReceiptEntry& e : receipt.entries)
+    if (e.kind == kEarning || e.kind == kDeduction) net += EntrySign(e.kind) * e.amount;
+  return RoundCents(net);
+}
+
+std::string DefaultLotation(const EmployerTables& tables) {
+  return tables.lotations.empty() ? "00001" : tables.lotations.front().code;
+}
+
+// The final receipt of the leaving month is the termination's.
+bool IsTermination(const WorkerFacts& w, const Date& competence, int type) {
+  const Date leaving = ParseDate(w.leaving);
+  return type == kFinalReceipt && !w.cause.empty() && leaving.year == competence.year &&
+         leaving.month == competence.month;
+}
+
 // The end of the projection of a notice the employer pays, "" for any
 // other notice.
 std::string IndemnifiedNoticeEnd(const WorkerFacts& w) {
@@ -90,14 +123,10 @@ bool ReadTermination(const WorkerFacts& w, const std::map<int, std::string>& cod
   t.receiptId = ReceiptDemonstrativeId(leaving.year, leaving.month, 0);
   StoredReceipt receipt;
   bool found = false;
-  if (!ReadReceipt(nullptr, {1, leaving.month, leaving.year}, w.id.key, 0, receipt, found))
-    return true;
-  for (const ReceiptEntry& e : receipt.entries) {
-    if (e.amount == 0) continue;
-    auto code = codes.find(e.code);
-    t.entries.push_back({code == codes.end() ? std::to_string(e.code) : code->second,
-                         ParseNumber(e.reference), e.amount});
-  }
+  if (ReadReceipt(nullptr, {1, leaving.month, leaving.year}, w.id.key, kFinalReceipt, receipt,
+                  found) &&
+      found)
+    t.entries = EventEntries(receipt, codes);
   return true;
 }
 
@@ -176,11 +205,52 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     out.leaves.push_back(v);
   }
   const std::map<int, std::string> codes = ReadPayItemCodes();
-  const std::string lotation =
-      out.tables.lotations.empty() ? "00001" : out.tables.lotations.front().code;
+  const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {
     TerminationEventData t;
     if (ReadTermination(w, codes, lotation, t)) out.terminations.push_back(t);
+  }
+  return true;
+}
+
+bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date& competence,
+                             PayrollEventSources& out) {
+  if (!ReadEmployerTables(employerRecord, out.tables)) return false;
+  const std::vector<WorkerFacts> facts =
+      ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
+  std::vector<Date> paidFrom = {competence};
+  if (competence.month <= 12) {
+    paidFrom.insert(paidFrom.begin(), competence.month == 1 ? Date{1, 12, competence.year - 1}
+                                                            : Date{1, competence.month - 1,
+                                                                   competence.year});
+    if (competence.month == 12) paidFrom.push_back({1, 13, competence.year});
+  }
+  ReceiptHistory history;
+  LoadReceiptHistory(owner, history, paidFrom);
+  const std::map<int, std::string> codes = ReadPayItemCodes();
+  const std::string lotation = DefaultLotation(out.tables);
+  for (const WorkerFacts& w : facts) {
+    PayrollEventData p;
+    p.worker = w.id;
+    p.lotation = w.lotation.empty() ? lotation : w.lotation;
+    for (const Date& month : paidFrom) {
+      for (int type : {kFinalReceipt, kSalaryAdvanceReceipt, kThirteenthAdvanceReceipt}) {
+        const StoredReceipt* r = history.Find(month, w.id.key, type);
+        if (!r) continue;
+        PayrollReceipt receipt{ReceiptDemonstrativeId(month.year, month.month, type),
+                               {1, month.month, month.year},
+                               r->paymentDate,
+                               IsTermination(w, month, type),
+                               NetAmount(*r),
+                               EventEntries(*r, codes)};
+        if (month == competence) p.receipts.push_back(receipt);
+        const Date& paid = r->paymentDate;
+        if (competence.month <= 12 && paid.year == competence.year &&
+            paid.month == competence.month)
+          p.payments.push_back(receipt);
+      }
+    }
+    if (!p.receipts.empty() || !p.payments.empty()) out.workers.push_back(p);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "efiles/leave_event.h"
+#include "efiles/payroll_event.h"
 #include "efiles/termination_event.h"
 #include "efiles/table_event_sources.h"
 
@@ -27,5 +28,20 @@ struct WorkerEventSources {
 // the employer register, with the vacations of the file of `vacationYear`;
 // false when that record cannot be read.
 bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSources& out);
+
+// What the payroll events (group 3) of a competence read: the employer's
+// tables and, per worker of the employer with a receipt of the competence
+// or a payment in it, his receipts and payments.
+struct PayrollEventSources {
+  EmployerTables tables;
+  std::vector<PayrollEventData> workers;
+};
+
+// The receipts of the competence (month 13: the thirteenth salary) and the
+// payments made in it: receipts of the month before, of the month and, in
+// December, of the thirteenth salary whose payment date falls in the
+// month. False when the employer record cannot be read.
+bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date& competence,
+                             PayrollEventSources& out);
 
 }  // namespace tv

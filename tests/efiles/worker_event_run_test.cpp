@@ -4,6 +4,8 @@
 // check; a worker the tables refuse stops the run with no lot left.
 #include "efiles/worker_event_run.h"
 
+#include "efiles/payroll_event_run.h"
+
 #include <fstream>
 
 #include "efiles/schema_check.h"
@@ -89,7 +91,23 @@ class WorkerEventRunTest : public test::XmlTest {
     notice.reference = "45";
     notice.amount = 2250;
     termination.entries = {notice};
+    termination.paymentDate = {10, 3, 2025};
     ASSERT_TRUE(WriteReceipt(nullptr, {1, 3, 2025}, termination));
+    StoredReceipt salary;
+    salary.workerKey = "00008";
+    salary.paymentDate = {5, 3, 2025};
+    ReceiptEntry pay;
+    pay.code = 1;
+    pay.reference = "30";
+    pay.amount = 1000;
+    ReceiptEntry deduction;
+    deduction.code = 903;
+    deduction.kind = kDeduction;
+    deduction.amount = 80;
+    salary.entries = {pay, deduction};
+    ASSERT_TRUE(WriteReceipt(nullptr, {1, 2, 2025}, salary));
+    salary.paymentDate = {4, 4, 2025};
+    ASSERT_TRUE(WriteReceipt(nullptr, {1, 3, 2025}, salary));
     choices_.environment = 2;
   }
   EventChoices choices_;
@@ -148,6 +166,50 @@ TEST_F(WorkerEventRunTest, RefusedWorkerStopsTheRunWithNoLotLeft) {
             "tabela do eSocial. -> ok\n");
   EXPECT_FALSE(std::ifstream(folder + "/1.xml").good());
   EXPECT_FALSE(std::ifstream(folder + "/1.xml.part").good());
+}
+
+TEST_F(WorkerEventRunTest, PayrollRunCountsTheEventsItWritesForTheClosing) {
+  PayrollEventSources sources;
+  ASSERT_TRUE(ReadPayrollEventSources(nullptr, 0, {1, 3, 2025}, sources));
+  ASSERT_EQ(sources.workers.size(), 2u);
+  EXPECT_EQ(PayrollWorkerLine(sources.workers[1]),
+            "00008       JOSÉ ESTAGIÁRIO                 1 recibo(s), 1 pagamento(s)");
+  EXPECT_TRUE(sources.workers[0].receipts[0].termination);
+  const std::string folder = Folder() + "/xml";
+  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+  choices_.year = 2025;
+  choices_.month = 3;
+  PeriodCounts counts{};
+  auto lots = WritePayrollEvents(nullptr, sources, {0, 1}, true, true, choices_, folder,
+                                 {{13, 12, 2026}, {9, 0, 0, 0}}, counts);
+  ASSERT_EQ(lots.size(), 1u) << Output();
+  EXPECT_EQ(counts[0], 1);  // the termination is S-2299's, not S-1200's
+  EXPECT_EQ(counts[1], 2);
+  const std::string lot = test::ReadFileBytes(lots[0]);
+  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  EXPECT_NE(lot.find("<dtPgto>2025-03-10</dtPgto>\r\n<tpPgto>2</tpPgto>\r\n"
+                     "<perRef>2025-03</perRef>\r\n<ideDmDev>202503-0</ideDmDev>\r\n"
+                     "<vrLiq>2250.00</vrLiq>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<dtPgto>2025-03-05</dtPgto>\r\n<tpPgto>1</tpPgto>\r\n"
+                     "<perRef>2025-02</perRef>\r\n<ideDmDev>202502-0</ideDmDev>\r\n"
+                     "<vrLiq>920.00</vrLiq>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<infoFech>\r\n<evtRemun>S</evtRemun>\r\n<evtPgtos>S</evtPgtos>\r\n"
+                     "<evtComProd>N</evtComProd>"),
+            std::string::npos);
+  EXPECT_EQ(Output(), "");
+  // Only the closing: no remuneration nor payment.
+  lots = WritePayrollEvents(nullptr, sources, {}, false, true, choices_, folder,
+                            {{13, 12, 2026}, {9, 0, 0, 0}}, counts);
+  ASSERT_EQ(lots.size(), 1u);
+  EXPECT_NE(test::ReadFileBytes(lots[0]).find("<evtRemun>N</evtRemun>\r\n<evtPgtos>N</evtPgtos>"),
+            std::string::npos);
+  lots = WritePayrollEvents(nullptr, sources, {}, false, false, choices_, folder,
+                            {{13, 12, 2026}, {9, 0, 0, 0}}, counts);
+  EXPECT_TRUE(lots.empty());
+  EXPECT_EQ(LastBoxText(), "Nenhum evento selecionado.");
+  EXPECT_FALSE(std::ifstream(folder + "/1.xml").good());
 }
 
 }  // namespace
