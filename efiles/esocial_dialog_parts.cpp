@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "efiles/esocial_dialogs.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
@@ -35,6 +36,23 @@ std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count) {
     if (IsChosen(d, kEsocialItems, static_cast<int>(i))) chosen.push_back(i);
   if (chosen.empty()) ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
   return chosen;
+}
+
+bool EventListButton(ui::Dialog& d, const ui::Event& e, const std::function<void()>& generate) {
+  if (e.message != ui::Message::Command || e.notify != ui::Notify::Clicked) return false;
+  switch (e.id) {
+    case kEsocialAll:
+      SetChosen(d, kEsocialItems, -1, true);
+      return true;
+    case kEsocialGenerate:
+      generate();
+      return true;
+    case kEsocialValidate:
+      ValidateLotFile(&d);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {

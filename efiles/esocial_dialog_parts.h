@@ -2,6 +2,7 @@
 // What the eSocial event dialogs share: the environment and action combos,
 // the run's moment, the selected employer, the chosen lines of list 400 and
 // the report of the lots written.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ void FillCombo(ui::Dialog& d, int id, const std::vector<std::string>& texts, int
 // The indexes of the chosen lines of list 400; none shows "Nenhum item
 // selecionado." (caption "eSocial").
 std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count);
+
+// The buttons of the event dialogs: "&Todos" chooses every line, "&Gerar"
+// calls `generate`, "Vali&dar" checks a lot file. False for any other
+// command.
+bool EventListButton(ui::Dialog& d, const ui::Event& e, const std::function<void()>& generate);
 
 // "Arquivos gerados na pasta XML:" and the names of the lot files.
 void ShowLots(ui::Window* owner, const std::vector<std::string>& lots);

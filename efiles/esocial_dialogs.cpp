@@ -80,20 +80,7 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
                      "Validade", ui::kIconInformation);
       return true;
     }
-    if (e.notify != ui::Notify::Clicked) return false;
-    switch (e.id) {
-      case kEsocialAll:
-        SetChosen(d, kEsocialItems, -1, true);
-        return true;
-      case kEsocialGenerate:
-        Generate(d, tables, items);
-        return true;
-      case kEsocialValidate:
-        ValidateLotFile(&d);
-        return true;
-      default:
-        return false;
-    }
+    return EventListButton(d, e, [&] { Generate(d, tables, items); });
   });
 }
 

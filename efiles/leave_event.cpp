@@ -143,11 +143,8 @@ void WriteS2230(ui::Window* owner, LotState& lot, const EventEmployer& employer,
     return;
   }
   const EventKind kind{"S-2230", "evtAfastTemp", ""};
-  lot.registerKind = "16";
-  lot.itemCode = leave.worker.key;
-  lot.secondKey = leave.secondKey;
-  lot.eventSecondKey = LeaveEventSecondKey(leave);
-  lot.year = leave.source == LeaveSource::Vacation ? leave.year : 0;
+  SetWorkerEventItem(lot, leave.worker, leave.secondKey, LeaveEventSecondKey(leave),
+                     leave.source == LeaveSource::Vacation ? leave.year : 0);
   const int action = BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
   XmlFile& file = lot.file;
   WriteWorkerId(file, leave.worker, kIdByCategory);

@@ -13,14 +13,6 @@ namespace {
 constexpr int kPaymentOfRemuneration = 1;
 constexpr int kPaymentOfTermination = 2;
 
-void SetWorkerItem(LotState& lot, const PayrollEventData& p) {
-  lot.registerKind = "16";
-  lot.itemCode = p.worker.key;
-  lot.secondKey = "";
-  lot.eventSecondKey = "";
-  lot.year = 0;
-}
-
 void WriteReceipt(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
                   const PayrollEventData& p, const PayrollReceipt& r) {
   const int category = FieldNumber(p.worker.category);
@@ -54,7 +46,7 @@ void WriteS1200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   if (!lot.file.IsOpen() || !HasRemuneration(p)) return;
   if (!CheckWorker(owner, p.worker)) return;
   const EventKind kind{"S-1200", "evtRemun", ""};
-  SetWorkerItem(lot, p);
+  SetWorkerEventItem(lot, p.worker);
   BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
   WriteWorkerId(lot.file, p.worker, kIdWorker);
   for (const PayrollReceipt& r : p.receipts)
@@ -69,7 +61,7 @@ void WriteS1210(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   if (!lot.file.IsOpen() || p.payments.empty()) return;
   if (!CheckWorker(owner, p.worker)) return;
   const EventKind kind{"S-1210", "evtPgtos", ""};
-  SetWorkerItem(lot, p);
+  SetWorkerEventItem(lot, p.worker);
   BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
   XmlFile& file = lot.file;
   OpenTag(file, "ideBenef");

@@ -78,20 +78,7 @@ long RunPayrollEventsDialog(ui::Window* owner, Session& s) {
       offer.Read(d);
       return true;
     }
-    if (e.notify != ui::Notify::Clicked) return false;
-    switch (e.id) {
-      case kEsocialAll:
-        SetChosen(d, kEsocialItems, -1, true);
-        return true;
-      case kEsocialGenerate:
-        Generate(d, offer);
-        return true;
-      case kEsocialValidate:
-        ValidateLotFile(&d);
-        return true;
-      default:
-        return false;
-    }
+    return EventListButton(d, e, [&] { Generate(d, offer); });
   });
 }
 

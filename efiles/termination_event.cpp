@@ -36,11 +36,7 @@ void WriteS2299(ui::Window* owner, LotState& lot, const EventEmployer& employer,
     return;
   }
   const EventKind kind{"S-2299", "evtDeslig", ""};
-  lot.registerKind = "16";
-  lot.itemCode = t.worker.key;
-  lot.secondKey = "";
-  lot.eventSecondKey = "";
-  lot.year = 0;
+  SetWorkerEventItem(lot, t.worker);
   BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
   XmlFile& file = lot.file;
   WriteWorkerId(file, t.worker, kIdLink);

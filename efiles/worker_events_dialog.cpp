@@ -75,20 +75,7 @@ long RunWorkerEventsDialog(ui::Window* owner, Session& s) {
       if (offer.Read(LeadingNumber(d, kVacationYear))) offer.Show(d);
       return true;
     }
-    if (e.notify != ui::Notify::Clicked) return false;
-    switch (e.id) {
-      case kEsocialAll:
-        SetChosen(d, kEsocialItems, -1, true);
-        return true;
-      case kEsocialGenerate:
-        Generate(d, offer);
-        return true;
-      case kEsocialValidate:
-        ValidateLotFile(&d);
-        return true;
-      default:
-        return false;
-    }
+    return EventListButton(d, e, [&] { Generate(d, offer); });
   });
 }
 

@@ -38,6 +38,15 @@ std::string WorkerText(const EventWorker& w) { return "O trabalhador " + w.key +
 
 }  // namespace
 
+void SetWorkerEventItem(LotState& lot, const EventWorker& worker, const std::string& secondKey,
+                        const std::string& eventSecondKey, int year) {
+  lot.registerKind = "16";
+  lot.itemCode = worker.key;
+  lot.secondKey = secondKey;
+  lot.eventSecondKey = eventSecondKey;
+  lot.year = year;
+}
+
 void WriteWorkerId(XmlFile& file, const EventWorker& worker, int kind) {
   static const char* const kElements[] = {"ideVinculo", "ideTrabSemVinculo", "ideTrabalhador",
                                           "ideVinculo"};

@@ -4,6 +4,7 @@
 // against the official eSocial tables before anything is written.
 #include <string>
 
+#include "efiles/lot_state.h"
 #include "efiles/xml_file.h"
 #include "platform/ui/window.h"
 #include "registers/choice_lists.h"
@@ -28,6 +29,12 @@ enum WorkerIdKind : int {
   kIdWorker = 2,
   kIdByCategory = 3,
 };
+
+// Puts the worker an event is about into the lot state, for the run's event
+// list: register kind "16", the worker key as item code, the event's second
+// keys and the year of its vacation file (0 for none).
+void SetWorkerEventItem(LotState& lot, const EventWorker& worker, const std::string& secondKey = "",
+                        const std::string& eventSecondKey = "", int year = 0);
 
 // cpfTrab, then matricula (class 0, or class 1 with a registration number)
 // or codCateg (class 1 without one); class 2 writes neither.
