@@ -10,6 +10,7 @@
 #include "payroll/termination/notice_rules.h"
 #include "payroll/termination/termination_causes.h"
 #include "payroll/vacation/vacation_file.h"
+#include "payroll/worker_category.h"
 #include "registers/leave_register.h"
 #include "registers/employer_register.h"
 #include "registers/party_register.h"
@@ -114,6 +115,8 @@ bool ReadTermination(const WorkerFacts& w, const std::map<int, std::string>& cod
                      const std::string& defaultLotation, TerminationEventData& t) {
   const Date leaving = ParseDate(w.leaving);
   if (leaving.Empty() || w.cause.empty()) return false;
+  // A worker without employment link ends with S-2399, not S-2299.
+  if (CategoryClass(std::atoi(w.id.category.c_str())) != 0) return false;
   t.worker = w.id;
   t.cause = w.cause;
   t.leavingDate = w.leaving;

@@ -20,7 +20,7 @@ struct WorkerEventSources {
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;
-  // The workers with a leaving date and a cause.
+  // The employees (category class 0) with a leaving date and a cause.
   std::vector<TerminationEventData> terminations;
 };
 

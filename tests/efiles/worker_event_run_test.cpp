@@ -55,7 +55,9 @@ class WorkerEventRunTest : public test::XmlTest {
                                         {1, "JOSÉ ESTAGIÁRIO"},
                                         {18, "111.444.777-35"},
                                         {66, "00001"},
-                                        {81, "901"}}),
+                                        {81, "901"},
+                                        {100, "30/04/2025"},
+                                        {101, "02"}}),
                   test::BuildRecord(w, {{0, "00009"}, {18, "529.982.247-25"}, {66, "00002"}})});
     const RegisterDef& l = LeaveRegister();
     WriteRecords(kLeaveFile,
@@ -127,7 +129,7 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_EQ(sources.leaves[2].source, LeaveSource::End);
   EXPECT_EQ(sources.leaves[3].source, LeaveSource::Vacation);
   EXPECT_EQ(sources.leaves[3].secondKey, "42");
-  ASSERT_EQ(sources.terminations.size(), 1u);
+  ASSERT_EQ(sources.terminations.size(), 1u);  // the intern's end is no S-2299
   EXPECT_EQ(sources.terminations[0].noticeEnd, "15/04/2025");  // 45 days after 5 years
   EXPECT_EQ(WorkerEventLine(sources, items[4]),
             "S-2299  00007       MARIA DA SILVA                  Desligamento 01/03/2025 "
