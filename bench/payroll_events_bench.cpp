@@ -62,7 +62,7 @@ tv::PayrollEventSources Sources() {
     for (int e = 1; e <= kEntries; ++e) {
       char code[8];
       std::snprintf(code, sizeof code, "%03d", e);
-      receipt.entries.push_back({code, 30, 100.0 * e + n % 100});
+      receipt.entries.push_back({code, 30, 100.0 * e + n % 100, "1000"});
     }
     s.workers.push_back({{key, "TRABALHADOR", Cpf(n), "101", key}, "00001", {receipt}, {}});
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/worker_id.h"
 #include "efiles/xml_file.h"
 
 namespace tv {
@@ -13,7 +14,15 @@ struct EventEntry {
   std::string code;      // codRubr: pay item field 0, as S-1010 wrote it
   double reference = 0;  // qtdRubr, written only when above 0
   double amount = 0;     // vrRubr
+  std::string nature;    // natRubr of the pay item (field 19), "" when it has none
 };
+
+// True when every entry's pay item has a nature (S-1010 could describe
+// it). Otherwise shows "O trabalhador KEY - NAME tem a rubrica CODE sem
+// natureza no cadastro de rubricas." (caption "eSocial"), sets the XML
+// error flag and returns false.
+bool CheckEntryNatures(ui::Window* owner, const EventWorker& worker,
+                       const std::vector<EventEntry>& entries);
 
 // The identifier of a receipt among the worker's receipts of a period
 // (ideDmDev): its competence and type, "YYYYMM-T" (month 13 included).

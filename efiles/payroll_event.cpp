@@ -45,6 +45,8 @@ void WriteS1200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const EventChoices& choices, PeriodCounts& counts, const EventRunHooks& hooks) {
   if (!lot.file.IsOpen() || !HasRemuneration(p)) return;
   if (!CheckWorker(owner, p.worker)) return;
+  for (const PayrollReceipt& r : p.receipts)
+    if (!CheckEntryNatures(owner, p.worker, r.entries)) return;
   const EventKind kind{"S-1200", "evtRemun", ""};
   SetWorkerEventItem(lot, p.worker);
   BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);

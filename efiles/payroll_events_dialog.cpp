@@ -28,8 +28,8 @@ struct Offer {
   PayrollEventSources sources;
 
   void Read(ui::Dialog& d) {
-    sources = PayrollEventSources();
     competence = ReadCompetenceControl(d, kCompetence, true);
+    sources = PayrollEventSources();
     if (!competence.Empty()) ReadPayrollEventSources(&d, employerRecord, competence, sources);
     ClearItems(d, kEsocialItems);
     for (const PayrollEventData& w : sources.workers)

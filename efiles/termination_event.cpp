@@ -32,7 +32,8 @@ void WriteS2299(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   if (!lot.file.IsOpen()) return;
   if (!CheckWorker(owner, t.worker) ||
       !CheckWorkerCode(owner, t.worker, "a causa do desligamento", ChoiceList::ExitCause,
-                       t.cause)) {
+                       t.cause) ||
+      !CheckEntryNatures(owner, t.worker, t.entries)) {
     return;
   }
   const EventKind kind{"S-2299", "evtDeslig", ""};

@@ -55,23 +55,31 @@ std::vector<WorkerFacts> ReadWorkers(const std::string& employerKey) {
   return workers;
 }
 
-// The code text of every pay item (field 0) by its number, as S-1010
-// writes it.
-std::map<int, std::string> ReadPayItemCodes() {
-  std::map<int, std::string> codes;
+// The code text of a pay item (field 0), as S-1010 writes it, and its
+// nature (field 19).
+struct PayItemName {
+  std::string code, nature;
+};
+
+// Every pay item of the register by its number.
+std::map<int, PayItemName> ReadPayItemCodes() {
+  std::map<int, PayItemName> codes;
   for (const PayItemRecord& r : ReadPayItemRegister())
-    codes.emplace(std::atoi(r[kFieldCode].c_str()), r[kFieldCode]);
+    codes.emplace(std::atoi(r[kFieldCode].c_str()), PayItemName{r[kFieldCode], r[kFieldNature]});
   return codes;
 }
 
+// The entries of a receipt that have an amount; a pay item missing from
+// the register keeps its number and has no nature.
 std::vector<EventEntry> EventEntries(const StoredReceipt& receipt,
-                                     const std::map<int, std::string>& codes) {
+                                     const std::map<int, PayItemName>& codes) {
   std::vector<EventEntry> entries;
   for (const ReceiptEntry& e : receipt.entries) {
     if (e.amount == 0) continue;
-    auto code = codes.find(e.code);
-    entries.push_back({code == codes.end() ? std::to_string(e.code) : code->second,
-                       ParseNumber(e.reference), e.amount});
+    auto item = codes.find(e.code);
+    const PayItemName name =
+        item == codes.end() ? PayItemName{std::to_string(e.code), ""} : item->second;
+    entries.push_back({name.code, ParseNumber(e.reference), e.amount, name.nature});
   }
   return entries;
 }
@@ -111,7 +119,7 @@ std::string IndemnifiedNoticeEnd(const WorkerFacts& w) {
   return FormatDate(ProjectNotice(noticeDate, leaving, days, kind, cause).end);
 }
 
-bool ReadTermination(const WorkerFacts& w, const std::map<int, std::string>& codes,
+bool ReadTermination(const WorkerFacts& w, const std::map<int, PayItemName>& codes,
                      const std::string& defaultLotation, TerminationEventData& t) {
   const Date leaving = ParseDate(w.leaving);
   if (leaving.Empty() || w.cause.empty()) return false;
@@ -180,6 +188,7 @@ void ReadLeaves(const std::map<std::string, const EventWorker*>& byKey,
 }  // namespace
 
 bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSources& out) {
+  out = WorkerEventSources();
   if (!ReadEmployerTables(employerRecord, out.tables)) return false;
   const std::vector<WorkerFacts> facts =
       ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
@@ -207,7 +216,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     v.acquisitionEnd = FormatDate(s.vacation.acquisitionEnd);
     out.leaves.push_back(v);
   }
-  const std::map<int, std::string> codes = ReadPayItemCodes();
+  const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {
     TerminationEventData t;
@@ -218,6 +227,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
 
 bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date& competence,
                              PayrollEventSources& out) {
+  out = PayrollEventSources();
   if (!ReadEmployerTables(employerRecord, out.tables)) return false;
   const std::vector<WorkerFacts> facts =
       ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
@@ -230,7 +240,7 @@ bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date&
   }
   ReceiptHistory history;
   LoadReceiptHistory(owner, history, paidFrom);
-  const std::map<int, std::string> codes = ReadPayItemCodes();
+  const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {
     PayrollEventData p;

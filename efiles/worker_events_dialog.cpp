@@ -24,7 +24,6 @@ struct Offer {
   std::vector<WorkerEventItem> items;
 
   bool Read(int year) {
-    sources = WorkerEventSources();
     if (!ReadWorkerEventSources(employerRecord, year, sources)) return false;
     items = WorkerEventItems(sources);
     return true;

@@ -14,7 +14,7 @@ class PayrollEventTest : public test::EventLotTest {
     PayrollEventData p;
     p.worker = {"00008", "JOSE", "111.444.777-35", "901", ""};
     p.lotation = "00001";
-    PayrollReceipt r{"202513-0", {1, 13, 2025}, {18, 12, 2025}, false, 500, {{"013", 12, 500}}};
+    PayrollReceipt r{"202513-0", {1, 13, 2025}, {18, 12, 2025}, false, 500, {{"013", 12, 500, "1000"}}};
     p.receipts = {r};
     p.payments = {r};
     return p;

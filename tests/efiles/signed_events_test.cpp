@@ -56,9 +56,9 @@ class SignedEventsTest : public test::EventLotTest {
     termination.noticeEnd = "31/03/2025";
     termination.lotation = "00001";
     termination.receiptId = "202503-0";
-    termination.entries = {{"405", 30, 1500}};
+    termination.entries = {{"405", 30, 1500, "1000"}};
     WriteS2299(nullptr, lot_, employer_, transmitter_, termination, choices_);
-    PayrollReceipt receipt{"202501-0", {1, 1, 2025}, {5, 1, 2025}, false, 1500, {{"001", 30, 1500}}};
+    PayrollReceipt receipt{"202501-0", {1, 1, 2025}, {5, 1, 2025}, false, 1500, {{"001", 30, 1500, "1000"}}};
     PayrollEventData payroll{vacation.worker, "00001", {receipt}, {receipt}};
     PeriodCounts counts{};
     WriteS1200(nullptr, lot_, employer_, transmitter_, payroll, choices_, counts);

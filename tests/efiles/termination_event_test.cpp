@@ -19,7 +19,7 @@ class TerminationEventTest : public test::EventLotTest {
     t.noticeEnd = "15/04/2025";
     t.lotation = "00001";
     t.receiptId = "202503-0";
-    t.entries = {{"001", 1, 100.5}, {"405", 45, 2250}, {"901", 0, 82.5}};
+    t.entries = {{"001", 1, 100.5, "1000"}, {"405", 45, 2250, "1000"}, {"901", 0, 82.5, "1000"}};
     return t;
   }
   void Write(const TerminationEventData& t) {

@@ -18,6 +18,7 @@
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
 #include "tests/efiles/xml_test_fixture.h"
+#include "tests/payroll/pay_item_records.h"
 #include "tests/registers/record_builder.h"
 
 namespace tv {
@@ -76,6 +77,8 @@ class WorkerEventRunTest : public test::XmlTest {
     WriteRecords("F01R0.DAT", {test::BuildRecord(PartyRegister(), {{0, "00004"},
                                                                    {14, "3"},
                                                                    {16, "11.444.777/0001-61"}})});
+    test::WriteRegister(kPayItemFile, {{"001", "Salário"}, {"405", "Aviso prévio"},
+                                       {"903", "INSS", "2"}});
     ASSERT_TRUE(MakePeriodFolders());
     StoredVacation vacation;
     vacation.vacation.workerKey = "00007";
@@ -212,6 +215,17 @@ TEST_F(WorkerEventRunTest, PayrollRunCountsTheEventsItWritesForTheClosing) {
   EXPECT_TRUE(lots.empty());
   EXPECT_EQ(LastBoxText(), "Nenhum evento selecionado.");
   EXPECT_FALSE(std::ifstream(folder + "/1.xml").good());
+  // A receipt's pay item without nature stops the run before its event.
+  std::vector<test::TestItem> items = {{"001", "Salário"}, {"903", "INSS", "2"}};
+  items[1].nature = "";
+  test::WriteRegister(kPayItemFile, items);
+  ASSERT_TRUE(ReadPayrollEventSources(nullptr, 0, {1, 3, 2025}, sources));
+  lots = WritePayrollEvents(nullptr, sources, {1}, false, true, choices_, folder,
+                            {{13, 12, 2026}, {9, 0, 0, 0}}, counts);
+  EXPECT_TRUE(lots.empty());
+  EXPECT_EQ(LastBoxText(),
+            "O trabalhador 00008 - JOSÉ ESTAGIÁRIO tem a rubrica 903 sem natureza no cadastro de "
+            "rubricas.");
 }
 
 }  // namespace
