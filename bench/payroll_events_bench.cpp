@@ -4,8 +4,8 @@
 // the three together (goal: at most 10 s). Beside the wall time each step
 // gives the processor time it took, which a loaded machine does not inflate.
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -9,8 +9,8 @@
 
 namespace tv {
 
-const std::vector<std::string> kEsocialEnvironments = {
-    "1 - Produção", "2 - Produção restrita", "9 - Somente registro (não envia)"};
+const std::vector<std::string> kEsocialEnvironments = {"1 - Produção", "2 - Produção restrita",
+                                                       "9 - Somente registro (não envia)"};
 
 DateTime RunMoment() {
   sys::DateTime now = sys::Now();

@@ -67,7 +67,8 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
     if (e.message == ui::Message::Init) {
       FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, 0);
       FillCombo(d, kEsocialTableAction, kActions, 0);
-      for (const TableEventItem& item : items) AddItem(d, kEsocialItems, TableEventLine(tables, item));
+      for (const TableEventItem& item : items)
+        AddItem(d, kEsocialItems, TableEventLine(tables, item));
       SetText(d, kEsocialTotal, std::to_string(items.size()));
       return true;
     }

@@ -14,13 +14,13 @@ namespace tv {
 namespace {
 
 // Reasons of Tabela 18 with groups of their own.
-constexpr int kReasonWorkAccident = 1;     // acidente/doença do trabalho
-constexpr int kReasonOtherAccident = 3;    // acidente/doença não relacionada ao trabalho
-constexpr int kReasonCession = 14;         // cessão / requisição
-constexpr int kReasonVacation = 15;        // gozo de férias
-constexpr int kReasonUnpaidLeave = 21;     // licença não remunerada
-constexpr int kReasonElectiveMandate = 22; // mandato eleitoral
-constexpr int kReasonUnionMandate = 24;    // mandato sindical
+constexpr int kReasonWorkAccident = 1;      // acidente/doença do trabalho
+constexpr int kReasonOtherAccident = 3;     // acidente/doença não relacionada ao trabalho
+constexpr int kReasonCession = 14;          // cessão / requisição
+constexpr int kReasonVacation = 15;         // gozo de férias
+constexpr int kReasonUnpaidLeave = 21;      // licença não remunerada
+constexpr int kReasonElectiveMandate = 22;  // mandato eleitoral
+constexpr int kReasonUnionMandate = 24;     // mandato sindical
 // The worker holding a public office whose pay he may choose (Tabela 01).
 constexpr int kCategoryPublicServant = 301;
 // Processes of the worker that a rectification by decision refers to.
@@ -49,7 +49,8 @@ void WriteReasonGroups(XmlFile& file, const LeaveEventData& leave, int reason) {
   if (reason == kReasonWorkAccident || reason == kReasonOtherAccident) {
     WriteValue(file, "infoMesmoMtv", Flag(leave.sameReason), 1);
     const int traffic = FieldNumber(leave.traffic);
-    if (traffic > 0) WriteInt(file, "tpAcidTransito", traffic == 1 || traffic == 2 ? traffic : 3, 1);
+    if (traffic > 0)
+      WriteInt(file, "tpAcidTransito", traffic == 1 || traffic == 2 ? traffic : 3, 1);
   }
   if (reason == kReasonUnpaidLeave)
     WriteValue(file, "observacao", leave.note.empty() ? "LICENCA NAO REMUNERADA" : leave.note, 0);

@@ -19,8 +19,8 @@ bool CheckEntryNatures(ui::Window* owner, const EventWorker& worker,
   for (const EventEntry& e : entries) {
     if (!e.nature.empty()) continue;
     ui::MessageBox(owner,
-                   "O trabalhador " + worker.key + " - " + worker.name + " tem a rubrica " + e.code +
-                       " sem natureza no cadastro de rubricas.",
+                   "O trabalhador " + worker.key + " - " + worker.name + " tem a rubrica " +
+                       e.code + " sem natureza no cadastro de rubricas.",
                    "eSocial", ui::kIconError);
     SetXmlError(true);
     return false;

@@ -72,8 +72,8 @@ void WriteS1210(ui::Window* owner, LotState& lot, const EventEmployer& employer,
     OpenTag(file, "infoPgto");
     WriteValue(file, "dtPgto", IsoDate(FormatDate(r.paymentDate)), 0);
     WriteInt(file, "tpPgto", r.termination ? kPaymentOfTermination : kPaymentOfRemuneration, 1);
-    WriteValue(file, "perRef",
-               PeriodOfAssessment(r.competence.year, r.competence.month, 0).text, 0);
+    WriteValue(file, "perRef", PeriodOfAssessment(r.competence.year, r.competence.month, 0).text,
+               0);
     WriteValue(file, "ideDmDev", r.id, 0);
     WriteAmount(file, "vrLiq", r.net > 0 ? r.net : 0);
     CloseTag(file, "infoPgto");

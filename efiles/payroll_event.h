@@ -18,11 +18,11 @@ constexpr int kCountRemuneration = 0;
 constexpr int kCountPayments = 1;
 
 struct PayrollReceipt {
-  std::string id;           // ideDmDev (ReceiptDemonstrativeId)
-  Date competence;          // the receipt file's month (13: the thirteenth salary)
-  Date paymentDate;         // empty when not paid yet
-  bool termination = false; // the final receipt of the leaving month, told by S-2299
-  double net = 0;           // earnings less deductions: vrLiq
+  std::string id;            // ideDmDev (ReceiptDemonstrativeId)
+  Date competence;           // the receipt file's month (13: the thirteenth salary)
+  Date paymentDate;          // empty when not paid yet
+  bool termination = false;  // the final receipt of the leaving month, told by S-2299
+  double net = 0;            // earnings less deductions: vrLiq
   std::vector<EventEntry> entries;
 };
 
@@ -38,15 +38,13 @@ struct PayrollEventData {
 // receipt. The worker is checked against the official tables first.
 void WriteS1200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const PayrollEventData& payroll,
-                const EventChoices& choices, PeriodCounts& counts,
-                const EventRunHooks& hooks = {});
+                const EventChoices& choices, PeriodCounts& counts, const EventRunHooks& hooks = {});
 
 // Writes one S-1210 with the payments of the competence (tpPgto 1, or 2
 // for a termination); nothing without an open lot file or without a
 // payment.
 void WriteS1210(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const PayrollEventData& payroll,
-                const EventChoices& choices, PeriodCounts& counts,
-                const EventRunHooks& hooks = {});
+                const EventChoices& choices, PeriodCounts& counts, const EventRunHooks& hooks = {});
 
 }  // namespace tv

@@ -41,7 +41,8 @@ std::vector<std::string> WritePayrollEvents(ui::Window* owner, const PayrollEven
       WritePayrollWorker(owner, lot, sources, sources.workers[chosen[i - 1]], choices, counts);
       return;
     }
-    if (close) WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, true);
+    if (close)
+      WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, true);
     if (lot.sequence == 0) {
       ui::MessageBox(owner, "Nenhum evento selecionado.", "eSocial", ui::kIconError);
       SetXmlError(true);

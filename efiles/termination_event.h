@@ -13,12 +13,12 @@ namespace tv {
 
 struct TerminationEventData {
   EventWorker worker;
-  std::string cause;        // worker field 101, mtvDeslig (Tabela 19)
-  std::string leavingDate;  // worker field 100, DD/MM/YYYY
-  std::string noticeDate;   // worker field 98
-  std::string noticeEnd;    // the end of an indemnified notice's projection, "" otherwise
-  std::string lotation;     // worker field 85, or "00001" when the employer has none
-  std::string receiptId;    // ideDmDev of the termination receipt
+  std::string cause;                // worker field 101, mtvDeslig (Tabela 19)
+  std::string leavingDate;          // worker field 100, DD/MM/YYYY
+  std::string noticeDate;           // worker field 98
+  std::string noticeEnd;            // the end of an indemnified notice's projection, "" otherwise
+  std::string lotation;             // worker field 85, or "00001" when the employer has none
+  std::string receiptId;            // ideDmDev of the termination receipt
   std::vector<EventEntry> entries;  // the termination receipt's entries
 };
 

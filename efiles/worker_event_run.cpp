@@ -30,8 +30,8 @@ std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources)
 
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
   const bool leave = item.code == "S-2230";
-  const EventWorker& worker = leave ? sources.leaves[item.index].worker
-                                    : sources.terminations[item.index].worker;
+  const EventWorker& worker =
+      leave ? sources.leaves[item.index].worker : sources.terminations[item.index].worker;
   const std::string description =
       leave ? LeaveDescription(sources.leaves[item.index])
             : "Desligamento " + sources.terminations[item.index].leavingDate + " (motivo " +

@@ -11,8 +11,8 @@
 #include "payroll/termination/termination_causes.h"
 #include "payroll/vacation/vacation_file.h"
 #include "payroll/worker_category.h"
-#include "registers/leave_register.h"
 #include "registers/employer_register.h"
+#include "registers/leave_register.h"
 #include "registers/party_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
@@ -233,9 +233,9 @@ bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date&
       ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
   std::vector<Date> paidFrom = {competence};
   if (competence.month <= 12) {
-    paidFrom.insert(paidFrom.begin(), competence.month == 1 ? Date{1, 12, competence.year - 1}
-                                                            : Date{1, competence.month - 1,
-                                                                   competence.year});
+    paidFrom.insert(paidFrom.begin(), competence.month == 1
+                                          ? Date{1, 12, competence.year - 1}
+                                          : Date{1, competence.month - 1, competence.year});
     if (competence.month == 12) paidFrom.push_back({1, 13, competence.year});
   }
   ReceiptHistory history;

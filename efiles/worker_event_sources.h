@@ -9,8 +9,8 @@
 
 #include "efiles/leave_event.h"
 #include "efiles/payroll_event.h"
-#include "efiles/termination_event.h"
 #include "efiles/table_event_sources.h"
+#include "efiles/termination_event.h"
 
 namespace tv {
 

@@ -70,8 +70,7 @@ bool CheckWorkerCode(ui::Window* owner, const EventWorker& worker, const std::st
                      ChoiceList list, const std::string& code) {
   const std::string trimmed = Trim(code);
   for (const std::string& option : ChoiceTexts(list))
-    if (!trimmed.empty() && SameCode(trimmed, option.substr(0, option.find(" - "))))
-      return true;
+    if (!trimmed.empty() && SameCode(trimmed, option.substr(0, option.find(" - ")))) return true;
   return Refuse(owner, WorkerText(worker) + " tem " + label + " \"" + trimmed +
                            "\", fora da tabela do eSocial.");
 }

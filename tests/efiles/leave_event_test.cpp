@@ -14,8 +14,7 @@ constexpr char kOtherCnpj[] = "11.444.777/0001-61";
 
 class LeaveEventTest : public test::EventLotTest {
  protected:
-  static LeaveEventData Leave(const std::string& reason,
-                              LeaveSource source = LeaveSource::Start) {
+  static LeaveEventData Leave(const std::string& reason, LeaveSource source = LeaveSource::Start) {
     LeaveEventData l;
     l.source = source;
     l.worker = {"00007", "MARIA DA SILVA", kCpf, "101", "000123"};
@@ -71,7 +70,8 @@ TEST_F(LeaveEventTest, WorkerIdentifiedByKindAndCategoryClass) {
       {kIdByCategory, "701", "",  // class 2 counts as without link
        "<ideVinculo>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<codCateg>701</codCateg>\r\n"
        "</ideVinculo>\r\n"},
-      {kIdLink, "721", "", "<ideVinculo>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<matricula></matricula>\r\n"},
+      {kIdLink, "721", "",
+       "<ideVinculo>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<matricula></matricula>\r\n"},
       {kIdWithoutLink, "901", "",
        "<ideTrabSemVinculo>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<codCateg>901</codCateg>\r\n"
        "</ideTrabSemVinculo>\r\n"},
@@ -97,8 +97,9 @@ TEST_F(LeaveEventTest, LeaveGivesStartAndEndEventsWithTheirSecondKeys) {
             "</iniAfastamento>\r\n");
   Write(Leave("03", LeaveSource::End));
   EXPECT_EQ(lot_.eventSecondKey, "000001B");
-  EXPECT_EQ(Info(), "<fimAfastamento>\r\n<dtTermAfast>2025-02-20</dtTermAfast>\r\n"
-                    "</fimAfastamento>\r\n");
+  EXPECT_EQ(Info(),
+            "<fimAfastamento>\r\n<dtTermAfast>2025-02-20</dtTermAfast>\r\n"
+            "</fimAfastamento>\r\n");
   LeaveEventData longKey = Leave("03", LeaveSource::End);
   longKey.secondKey = "0000000001";
   EXPECT_EQ(LeaveEventSecondKey(longKey), "0000000001");
@@ -214,8 +215,7 @@ TEST_F(LeaveEventTest, RectificationTellsItsOriginAndTheWorkersProcess) {
   processes_.pop_back();
   StartLots(nullptr, lot_, Folder(), lot_.run);
   WriteS2230(nullptr, lot_, employer_, transmitter_, l, processes_, choices_, receipts);
-  EXPECT_NE(Output().find("[Processo] É preciso cadastrar o processo no menu:"),
-            std::string::npos);
+  EXPECT_NE(Output().find("[Processo] É preciso cadastrar o processo no menu:"), std::string::npos);
   EXPECT_NE(Output().find("[Schema XML] O campo nrProc é obrigatório."), std::string::npos);
   EXPECT_TRUE(IsXmlError());
 }

@@ -14,7 +14,8 @@ class PayrollEventTest : public test::EventLotTest {
     PayrollEventData p;
     p.worker = {"00008", "JOSE", "111.444.777-35", "901", ""};
     p.lotation = "00001";
-    PayrollReceipt r{"202513-0", {1, 13, 2025}, {18, 12, 2025}, false, 500, {{"013", 12, 500, "1000"}}};
+    PayrollReceipt r{"202513-0", {1, 13, 2025}, {18, 12, 2025},
+                     false,      500,           {{"013", 12, 500, "1000"}}};
     p.receipts = {r};
     p.payments = {r};
     return p;
@@ -46,10 +47,11 @@ TEST_F(PayrollEventTest, PaymentsOfTheMonthByDate) {
   WriteS1210(nullptr, lot_, employer_, transmitter_, Intern(), choices_, counts_);
   EXPECT_TRUE(Contains("<perApur>2025-12</perApur>\r\n"));
   EXPECT_FALSE(Contains("<indApuracao>"));
-  EXPECT_TRUE(Contains("<ideBenef>\r\n<cpfBenef>11144477735</cpfBenef>\r\n<infoPgto>\r\n"
-                       "<dtPgto>2025-12-18</dtPgto>\r\n<tpPgto>1</tpPgto>\r\n"
-                       "<perRef>2025</perRef>\r\n<ideDmDev>202513-0</ideDmDev>\r\n"
-                       "<vrLiq>500.00</vrLiq>\r\n</infoPgto>\r\n</ideBenef>\r\n"));
+  EXPECT_TRUE(
+      Contains("<ideBenef>\r\n<cpfBenef>11144477735</cpfBenef>\r\n<infoPgto>\r\n"
+               "<dtPgto>2025-12-18</dtPgto>\r\n<tpPgto>1</tpPgto>\r\n"
+               "<perRef>2025</perRef>\r\n<ideDmDev>202513-0</ideDmDev>\r\n"
+               "<vrLiq>500.00</vrLiq>\r\n</infoPgto>\r\n</ideBenef>\r\n"));
   ExpectValidEvents("evtPgtos");
   EXPECT_EQ(counts_[1], 1);
 }

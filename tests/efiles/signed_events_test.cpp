@@ -7,13 +7,13 @@
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
 #include "efiles/leave_event.h"
-#include "efiles/payroll_event.h"
-#include "efiles/termination_event.h"
 #include "efiles/lotation_event.h"
 #include "efiles/pay_item_event.h"
+#include "efiles/payroll_event.h"
 #include "efiles/period_event.h"
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
+#include "efiles/termination_event.h"
 #include "platform/xmlsig/xml_signer.h"
 #include "tests/efiles/event_lot_fixture.h"
 #include "tests/platform/xmlsig/test_certificate.h"
@@ -58,7 +58,8 @@ class SignedEventsTest : public test::EventLotTest {
     termination.receiptId = "202503-0";
     termination.entries = {{"405", 30, 1500, "1000"}};
     WriteS2299(nullptr, lot_, employer_, transmitter_, termination, choices_);
-    PayrollReceipt receipt{"202501-0", {1, 1, 2025}, {5, 1, 2025}, false, 1500, {{"001", 30, 1500, "1000"}}};
+    PayrollReceipt receipt{"202501-0", {1, 1, 2025}, {5, 1, 2025},
+                           false,      1500,         {{"001", 30, 1500, "1000"}}};
     PayrollEventData payroll{vacation.worker, "00001", {receipt}, {receipt}};
     PeriodCounts counts{};
     WriteS1200(nullptr, lot_, employer_, transmitter_, payroll, choices_, counts);
@@ -75,10 +76,9 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   std::string error;
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
-  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",
-                            "evtTabLotacao",     "evtTabProcesso", "evtReabreEvPer",
-                            "evtFechaEvPer",     "evtAfastTemp",   "evtDeslig",
-                            "evtRemun",          "evtPgtos"};
+  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
+                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
+                            "evtDeslig",         "evtRemun",       "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

@@ -39,8 +39,9 @@ TEST_F(TerminationEventTest, DismissalWithIndemnifiedNoticeAndItsAmounts) {
       "<codLotacao>00001</codLotacao>\r\n<detVerbas>\r\n<codRubr>001</codRubr>\r\n"
       "<ideTabRubr>0</ideTabRubr>\r\n<qtdRubr>1.00</qtdRubr>\r\n<vrRubr>100.50</vrRubr>\r\n"
       "</detVerbas>\r\n"));
-  EXPECT_TRUE(Contains("<codRubr>901</codRubr>\r\n<ideTabRubr>0</ideTabRubr>\r\n"
-                       "<vrRubr>82.50</vrRubr>\r\n"));
+  EXPECT_TRUE(
+      Contains("<codRubr>901</codRubr>\r\n<ideTabRubr>0</ideTabRubr>\r\n"
+               "<vrRubr>82.50</vrRubr>\r\n"));
   EXPECT_TRUE(Contains("<indGuia>") == false);
   TerminationEventData resignation = Dismissal();
   resignation.cause = "07";
@@ -48,8 +49,9 @@ TEST_F(TerminationEventTest, DismissalWithIndemnifiedNoticeAndItsAmounts) {
   resignation.noticeEnd = "";
   resignation.entries.clear();
   Write(resignation);
-  EXPECT_TRUE(Contains("<mtvDeslig>07</mtvDeslig>\r\n<dtDeslig>2025-03-01</dtDeslig>\r\n"
-                       "<indPagtoAPI>N</indPagtoAPI>\r\n</infoDeslig>\r\n"));
+  EXPECT_TRUE(
+      Contains("<mtvDeslig>07</mtvDeslig>\r\n<dtDeslig>2025-03-01</dtDeslig>\r\n"
+               "<indPagtoAPI>N</indPagtoAPI>\r\n</infoDeslig>\r\n"));
   ExpectValidEvents("evtDeslig");
   EXPECT_EQ(Output(), "");
 }

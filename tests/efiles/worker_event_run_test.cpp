@@ -1,13 +1,12 @@
 // The worker events of an employer read from the registers (its workers
 // only, each leave's start and end, the destination company, the
-// vacations of the year, a termination with its notice and receipt), written into a lot that passes the schema
-// check; a worker the tables refuse stops the run with no lot left.
+// vacations of the year, a termination with its notice and receipt), written into a lot that passes
+// the schema check; a worker the tables refuse stops the run with no lot left.
 #include "efiles/worker_event_run.h"
-
-#include "efiles/payroll_event_run.h"
 
 #include <fstream>
 
+#include "efiles/payroll_event_run.h"
 #include "efiles/schema_check.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/vacation/vacation_file.h"
@@ -33,10 +32,10 @@ class WorkerEventRunTest : public test::XmlTest {
  protected:
   void SetUp() override {
     XmlTest::SetUp();
-    WriteRecords(kEmployerFile, {test::BuildRecord(EmployerRegister(), {{0, "00001"},
-                                                                        {16, "11.222.333/0001-81"},
-                                                                        {31, "99"},
-                                                                        {46, "2062"}})});
+    WriteRecords(
+        kEmployerFile,
+        {test::BuildRecord(EmployerRegister(),
+                           {{0, "00001"}, {16, "11.222.333/0001-81"}, {31, "99"}, {46, "2062"}})});
     WriteRecords("F08R1.DAT",
                  {test::BuildRecord(ResponsibleRegister(), {{0, "00001"}, {33, "1"}})});
     const RegisterDef& w = WorkerRegister();
@@ -61,24 +60,25 @@ class WorkerEventRunTest : public test::XmlTest {
                                         {101, "02"}}),
                   test::BuildRecord(w, {{0, "00009"}, {18, "529.982.247-25"}, {66, "00002"}})});
     const RegisterDef& l = LeaveRegister();
-    WriteRecords(kLeaveFile,
-                 {test::BuildRecord(l, {{0, "100"},
-                                        {1, "00007"},
-                                        {2, "000001"},
-                                        {3, "14"},
-                                        {4, "03/02/2025"},
-                                        {6, "20/02/2025"},
-                                        {11, "00004"},
-                                        {12, "1"}}),
-                  test::BuildRecord(l, {{0, "100"}, {1, "00008"}, {2, "000001"}, {3, "01"},
-                                        {4, "10/03/2025"}, {8, "1"}}),
-                  test::BuildRecord(l, {{0, "100"}, {1, "00009"}, {2, "000001"}, {3, "01"},
-                                        {4, "10/03/2025"}})});
-    WriteRecords("F01R0.DAT", {test::BuildRecord(PartyRegister(), {{0, "00004"},
-                                                                   {14, "3"},
-                                                                   {16, "11.444.777/0001-61"}})});
-    test::WriteRegister(kPayItemFile, {{"001", "Salário"}, {"405", "Aviso prévio"},
-                                       {"903", "INSS", "2"}});
+    WriteRecords(
+        kLeaveFile,
+        {test::BuildRecord(l, {{0, "100"},
+                               {1, "00007"},
+                               {2, "000001"},
+                               {3, "14"},
+                               {4, "03/02/2025"},
+                               {6, "20/02/2025"},
+                               {11, "00004"},
+                               {12, "1"}}),
+         test::BuildRecord(
+             l, {{0, "100"}, {1, "00008"}, {2, "000001"}, {3, "01"}, {4, "10/03/2025"}, {8, "1"}}),
+         test::BuildRecord(
+             l, {{0, "100"}, {1, "00009"}, {2, "000001"}, {3, "01"}, {4, "10/03/2025"}})});
+    WriteRecords("F01R0.DAT",
+                 {test::BuildRecord(PartyRegister(),
+                                    {{0, "00004"}, {14, "3"}, {16, "11.444.777/0001-61"}})});
+    test::WriteRegister(kPayItemFile,
+                        {{"001", "Salário"}, {"405", "Aviso prévio"}, {"903", "INSS", "2"}});
     ASSERT_TRUE(MakePeriodFolders());
     StoredVacation vacation;
     vacation.vacation.workerKey = "00007";
@@ -132,15 +132,15 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_EQ(sources.leaves[2].source, LeaveSource::End);
   EXPECT_EQ(sources.leaves[3].source, LeaveSource::Vacation);
   EXPECT_EQ(sources.leaves[3].secondKey, "42");
-  ASSERT_EQ(sources.terminations.size(), 1u);  // the intern's end is no S-2299
+  ASSERT_EQ(sources.terminations.size(), 1u);                  // the intern's end is no S-2299
   EXPECT_EQ(sources.terminations[0].noticeEnd, "15/04/2025");  // 45 days after 5 years
   EXPECT_EQ(WorkerEventLine(sources, items[4]),
             "S-2299  00007       MARIA DA SILVA                  Desligamento 01/03/2025 "
             "(motivo 02)");
   const std::string folder = Folder() + "/xml";
   ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  auto lots = WriteWorkerEvents(nullptr, sources, items, choices_, folder,
-                                {{13, 12, 2026}, {9, 0, 0, 0}});
+  auto lots =
+      WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
   ASSERT_EQ(lots.size(), 1u) << Output();
   const std::string lot = test::ReadFileBytes(lots[0]);
   EXPECT_TRUE(CheckEsocialLot(lot).empty());
