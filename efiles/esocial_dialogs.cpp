@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "efiles/esocial_dialog_parts.h"
+#include "efiles/payroll_events_dialog.h"
 #include "efiles/table_event_run.h"
+#include "efiles/worker_events_dialog.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -18,45 +21,18 @@ enum : int {
   kEndMonth = 105,
   kNewStartMonth = 106,
   kNewEndMonth = 107,
-  kEnvironment = 110,
-  kAction = 111,
   kFapBox = 114,
-  kTotal = 150,
-  kGenerate = 300,
   kTables = 301,
-  kValidate = 302,
-  kAll = 310,
-  kItems = 400,
+  kWorkerEvents = 303,
+  kPayrollEvents = 304,
 };
 
-const char* const kEnvironments[] = {"1 - Produção", "2 - Produção restrita",
-                                     "9 - Somente registro (não envia)"};
-const char* const kActions[] = {"1 - Inclusão", "2 - Alteração", "3 - Exclusão"};
-
-// The moment a run starts, for its event Ids.
-DateTime RunMoment() {
-  sys::DateTime now = sys::Now();
-  return {{now.day, now.month, now.year}, {now.hour, now.minute, now.second, now.hundredths}};
-}
-
-// The number at the start of a combo's chosen text.
-int LeadingNumber(const ui::Dialog& d, int id) { return std::atoi(GetText(d, id).c_str()); }
-
-bool RequireEmployer(ui::Window* owner, const Session& s) {
-  if (!s.selectedEmployer.empty()) return true;
-  ui::MessageBox(owner, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
-  return false;
-}
-
-void FillCombo(ui::Dialog& d, int id, const char* const* texts, size_t count, int current) {
-  for (size_t i = 0; i < count; ++i) AddItem(d, id, texts[i]);
-  SetCurrentItem(d, id, current);
-}
+const std::vector<std::string> kActions = {"1 - Inclusão", "2 - Alteração", "3 - Exclusão"};
 
 EventChoices Choices(const ui::Dialog& d) {
   EventChoices c;
-  c.environment = LeadingNumber(d, kEnvironment);
-  c.tableAction = LeadingNumber(d, kAction);
+  c.environment = LeadingNumber(d, kEsocialEnvironment);
+  c.tableAction = LeadingNumber(d, kEsocialTableAction);
   c.validity = {GetText(d, kStartMonth, 7), GetText(d, kEndMonth, 7)};
   c.newValidity = {GetText(d, kNewStartMonth, 7), GetText(d, kNewEndMonth, 7)};
   sys::DateTime now = sys::Now();
@@ -65,22 +41,11 @@ EventChoices Choices(const ui::Dialog& d) {
   return c;
 }
 
-// The lots are named by their number in the workstation's XML folder.
-void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {
-  std::string text = "Arquivos gerados na pasta XML:\n";
-  for (const std::string& lot : lots) text += "\n" + lot.substr(lot.rfind('/') + 1);
-  ui::MessageBox(owner, text, "eSocial", ui::kIconInformation);
-}
-
 void Generate(ui::Dialog& d, const EmployerTables& tables,
               const std::vector<TableEventItem>& items) {
   std::vector<TableEventItem> chosen;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (IsChosen(d, kItems, static_cast<int>(i))) chosen.push_back(items[i]);
-  if (chosen.empty()) {
-    ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
-    return;
-  }
+  for (size_t i : ChosenLines(d, items.size())) chosen.push_back(items[i]);
+  if (chosen.empty()) return;
   const std::string folder = XmlFolder(&d, 1, 0, true);
   std::vector<std::string> lots =
       WriteTableEvents(&d, tables, chosen, Choices(d), IsChecked(d, kFapBox), folder, RunMoment());
@@ -100,42 +65,30 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
   const std::vector<TableEventItem> items = TableEventItems(tables);
   return ui::DialogBox("BOX416T1", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      FillCombo(d, kEnvironment, kEnvironments, std::size(kEnvironments), 0);
-      FillCombo(d, kAction, kActions, std::size(kActions), 0);
-      for (const TableEventItem& item : items) AddItem(d, kItems, TableEventLine(tables, item));
-      SetText(d, kTotal, std::to_string(items.size()));
+      FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, 0);
+      FillCombo(d, kEsocialTableAction, kActions, 0);
+      for (const TableEventItem& item : items)
+        AddItem(d, kEsocialItems, TableEventLine(tables, item));
+      SetText(d, kEsocialTotal, std::to_string(items.size()));
       return true;
     }
     if (e.message != ui::Message::Command) return false;
     if (e.id == kNewStartMonth && e.notify == ui::Notify::LostFocus &&
-        !GetText(d, kNewStartMonth).empty() && LeadingNumber(d, kAction) != 2) {
+        !GetText(d, kNewStartMonth).empty() && LeadingNumber(d, kEsocialTableAction) != 2) {
       ui::MessageBox(&d,
                      "A nova validade é opcional. Só deve ser informada se for para alterar a "
                      "validade anterior.",
                      "Validade", ui::kIconInformation);
       return true;
     }
-    if (e.notify != ui::Notify::Clicked) return false;
-    switch (e.id) {
-      case kAll:
-        SetChosen(d, kItems, -1, true);
-        return true;
-      case kGenerate:
-        Generate(d, tables, items);
-        return true;
-      case kValidate:
-        ValidateLotFile(&d);
-        return true;
-      default:
-        return false;
-    }
+    return EventListButton(d, e, [&] { Generate(d, tables, items); });
   });
 }
 
 long RunEsocialDialog(ui::Window* owner, Session& s) {
   return ui::DialogBox("BOX416OP", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      SetText(d, kTotal,
+      SetText(d, kEsocialTotal,
               s.selectedEmployer.empty() ? "Nenhum empregador selecionado."
                                          : "Empregador " + s.selectedEmployer);
       return true;
@@ -145,7 +98,15 @@ long RunEsocialDialog(ui::Window* owner, Session& s) {
       RunTableEventsDialog(&d, s);
       return true;
     }
-    if (e.id == kValidate) {
+    if (e.id == kWorkerEvents) {
+      RunWorkerEventsDialog(&d, s);
+      return true;
+    }
+    if (e.id == kPayrollEvents) {
+      RunPayrollEventsDialog(&d, s);
+      return true;
+    }
+    if (e.id == kEsocialValidate) {
       ValidateLotFile(&d);
       return true;
     }

@@ -22,6 +22,7 @@ struct LotState {
   std::string validityStart;   // DD/MM/YYYY, first day of the start month
   std::string validityEnd;     // DD/MM/YYYY, last day of the end month, "" when open
   std::string workerKey;       // used by worker events
+  int year = 0;                // the year of the vacation file an event comes from
   DateTime run;                // when the run started
   std::string folder;          // the XML folder the lot files go to
   XmlFile file;                // the current lot file

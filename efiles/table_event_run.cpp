@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
+#include "efiles/event_lots.h"
 #include "efiles/process_event.h"
-#include "efiles/xml_error.h"
-#include "platform/sys/file.h"
-#include "platform/sys/folder.h"
 
 namespace tv {
 
@@ -27,11 +25,6 @@ void WriteItem(ui::Window* owner, LotState& lot, const EmployerTables& t,
   } else {
     WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices);
   }
-}
-
-void RemoveFiles(const std::string& folder) {
-  for (const sys::FolderEntry& e : sys::ListFolder(folder))
-    if (!e.isDirectory) std::remove((folder + "/" + e.name).c_str());
 }
 
 }  // namespace
@@ -75,28 +68,9 @@ std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTable
                                           const std::vector<TableEventItem>& items,
                                           const EventChoices& choices, bool fapBox,
                                           const std::string& folder, const DateTime& run) {
-  SetXmlError(false);
-  if (folder.empty()) {  // no XML folder: its reader has said why
-    SetXmlError(true);
-    return {};
-  }
-  RemoveFiles(folder);
-  LotState lot;
-  if (!StartLots(owner, lot, folder, run)) return {};
-  for (const TableEventItem& item : items) {
-    WriteItem(owner, lot, tables, item, choices, fapBox);
-    if (IsXmlError()) break;
-  }
-  if (!IsXmlError()) CloseLot(owner, lot, false);
-  if (IsXmlError()) {
-    lot.file.Discard();
-    RemoveFiles(folder);
-    return {};
-  }
-  std::vector<std::string> lots;
-  for (int n = 1; n <= lot.lotNumber; ++n)
-    lots.push_back(folder + "/" + std::to_string(n) + ".xml");
-  return lots;
+  return WriteEventLots(owner, folder, run, items.size(), [&](LotState& lot, size_t i) {
+    WriteItem(owner, lot, tables, items[i], choices, fapBox);
+  });
 }
 
 }  // namespace tv

@@ -6,11 +6,14 @@
 
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
+#include "efiles/leave_event.h"
 #include "efiles/lotation_event.h"
 #include "efiles/pay_item_event.h"
+#include "efiles/payroll_event.h"
 #include "efiles/period_event.h"
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
+#include "efiles/termination_event.h"
 #include "platform/xmlsig/xml_signer.h"
 #include "tests/efiles/event_lot_fixture.h"
 #include "tests/platform/xmlsig/test_certificate.h"
@@ -38,6 +41,29 @@ class SignedEventsTest : public test::EventLotTest {
     WriteS1070(nullptr, lot_, employer_, transmitter_, process, choices_);
     WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {}, false);
     WritePeriodEvent(nullptr, lot_, employer_, transmitter_, choices_, false, {1}, true);
+    LeaveEventData vacation;
+    vacation.source = LeaveSource::Vacation;
+    vacation.worker = {"00007", "MARIA", "529.982.247-25", "103", "000123"};
+    vacation.start = "20/07/2025";
+    vacation.end = "18/08/2025";
+    vacation.acquisitionStart = "01/02/2024";
+    vacation.acquisitionEnd = "31/01/2025";
+    WriteS2230(nullptr, lot_, employer_, transmitter_, vacation, {}, choices_);
+    TerminationEventData termination;
+    termination.worker = vacation.worker;
+    termination.cause = "02";
+    termination.leavingDate = "01/03/2025";
+    termination.noticeEnd = "31/03/2025";
+    termination.lotation = "00001";
+    termination.receiptId = "202503-0";
+    termination.entries = {{"405", 30, 1500, "1000"}};
+    WriteS2299(nullptr, lot_, employer_, transmitter_, termination, choices_);
+    PayrollReceipt receipt{"202501-0", {1, 1, 2025}, {5, 1, 2025},
+                           false,      1500,         {{"001", 30, 1500, "1000"}}};
+    PayrollEventData payroll{vacation.worker, "00001", {receipt}, {receipt}};
+    PeriodCounts counts{};
+    WriteS1200(nullptr, lot_, employer_, transmitter_, payroll, choices_, counts);
+    WriteS1210(nullptr, lot_, employer_, transmitter_, payroll, choices_, counts);
   }
 };
 
@@ -51,7 +77,8 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
-                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer"};
+                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
+                            "evtDeslig",         "evtRemun",       "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

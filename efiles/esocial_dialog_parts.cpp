@@ -1,0 +1,64 @@
+#include "efiles/esocial_dialog_parts.h"
+
+#include <cstdlib>
+
+#include "efiles/esocial_dialogs.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+
+namespace tv {
+
+const std::vector<std::string> kEsocialEnvironments = {"1 - Produção", "2 - Produção restrita",
+                                                       "9 - Somente registro (não envia)"};
+
+DateTime RunMoment() {
+  sys::DateTime now = sys::Now();
+  return {{now.day, now.month, now.year}, {now.hour, now.minute, now.second, now.hundredths}};
+}
+
+int LeadingNumber(const ui::Dialog& d, int id) { return std::atoi(GetText(d, id).c_str()); }
+
+bool RequireEmployer(ui::Window* owner, const Session& s) {
+  if (!s.selectedEmployer.empty()) return true;
+  ui::MessageBox(owner, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
+  return false;
+}
+
+void FillCombo(ui::Dialog& d, int id, const std::vector<std::string>& texts, int current) {
+  for (const std::string& text : texts) AddItem(d, id, text);
+  SetCurrentItem(d, id, current);
+}
+
+std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count) {
+  std::vector<size_t> chosen;
+  for (size_t i = 0; i < count; ++i)
+    if (IsChosen(d, kEsocialItems, static_cast<int>(i))) chosen.push_back(i);
+  if (chosen.empty()) ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
+  return chosen;
+}
+
+bool EventListButton(ui::Dialog& d, const ui::Event& e, const std::function<void()>& generate) {
+  if (e.message != ui::Message::Command || e.notify != ui::Notify::Clicked) return false;
+  switch (e.id) {
+    case kEsocialAll:
+      SetChosen(d, kEsocialItems, -1, true);
+      return true;
+    case kEsocialGenerate:
+      generate();
+      return true;
+    case kEsocialValidate:
+      ValidateLotFile(&d);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {
+  std::string text = "Arquivos gerados na pasta XML:\n";
+  for (const std::string& lot : lots) text += "\n" + lot.substr(lot.rfind('/') + 1);
+  ui::MessageBox(owner, text, "eSocial", ui::kIconInformation);
+}
+
+}  // namespace tv

@@ -1,0 +1,65 @@
+#include "efiles/worker_event_run.h"
+
+#include "efiles/event_lots.h"
+#include "platform/ui/utf8.h"
+
+namespace tv {
+
+namespace {
+
+std::string LeaveDescription(const LeaveEventData& leave) {
+  switch (leave.source) {
+    case LeaveSource::Start:
+      return "Início do afastamento " + leave.start + " (motivo " + leave.reason + ")";
+    case LeaveSource::End:
+      return "Fim do afastamento " + leave.end + " (motivo " + leave.reason + ")";
+    case LeaveSource::Vacation:
+      break;
+  }
+  return "Férias " + leave.start + " a " + leave.end;
+}
+
+}  // namespace
+
+std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
+  std::vector<WorkerEventItem> items;
+  for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
+  for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
+  return items;
+}
+
+std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
+  const bool leave = item.code == "S-2230";
+  const EventWorker& worker =
+      leave ? sources.leaves[item.index].worker : sources.terminations[item.index].worker;
+  const std::string description =
+      leave ? LeaveDescription(sources.leaves[item.index])
+            : "Desligamento " + sources.terminations[item.index].leavingDate + " (motivo " +
+                  sources.terminations[item.index].cause + ")";
+  return ui::LeftIn(item.code, 8) + ui::LeftIn(worker.key, 12) + ui::LeftIn(worker.name, 32) +
+         description;
+}
+
+void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources& sources,
+                      const WorkerEventItem& item, const EventChoices& choices,
+                      const EventRunHooks& hooks) {
+  const EmployerTables& t = sources.tables;
+  if (item.code == "S-2299") {
+    WriteS2299(owner, lot, t.employer, t.transmitter, sources.terminations[item.index], choices,
+               hooks);
+    return;
+  }
+  WriteS2230(owner, lot, t.employer, t.transmitter, sources.leaves[item.index], t.processes,
+             choices, hooks);
+}
+
+std::vector<std::string> WriteWorkerEvents(ui::Window* owner, const WorkerEventSources& sources,
+                                           const std::vector<WorkerEventItem>& items,
+                                           const EventChoices& choices, const std::string& folder,
+                                           const DateTime& run) {
+  return WriteEventLots(owner, folder, run, items.size(), [&](LotState& lot, size_t i) {
+    WriteWorkerEvent(owner, lot, sources, items[i], choices);
+  });
+}
+
+}  // namespace tv

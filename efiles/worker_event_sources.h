@@ -1,0 +1,47 @@
+#pragma once
+// What the worker events of an employer read from the registers: the
+// employer's tables (envelope, transmitter and processes), its workers,
+// their leaves (leave register, kind 100), the vacations of a year's
+// vacation file, and the terminations (worker record and the final receipt
+// of the leaving month).
+#include <string>
+#include <vector>
+
+#include "efiles/leave_event.h"
+#include "efiles/payroll_event.h"
+#include "efiles/table_event_sources.h"
+#include "efiles/termination_event.h"
+
+namespace tv {
+
+struct WorkerEventSources {
+  EmployerTables tables;
+  std::vector<EventWorker> workers;
+  // The S-2230 events on offer: each leave's start, the end of a leave that
+  // has one, and the vacations of the year, in that order.
+  std::vector<LeaveEventData> leaves;
+  // The employees (category class 0) with a leaving date and a cause.
+  std::vector<TerminationEventData> terminations;
+};
+
+// Reads the worker events of the employer in record `employerRecord` of
+// the employer register, with the vacations of the file of `vacationYear`;
+// false when that record cannot be read.
+bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSources& out);
+
+// What the payroll events (group 3) of a competence read: the employer's
+// tables and, per worker of the employer with a receipt of the competence
+// or a payment in it, his receipts and payments.
+struct PayrollEventSources {
+  EmployerTables tables;
+  std::vector<PayrollEventData> workers;
+};
+
+// The receipts of the competence (month 13: the thirteenth salary) and the
+// payments made in it: receipts of the month before, of the month and, in
+// December, of the thirteenth salary whose payment date falls in the
+// month. False when the employer record cannot be read.
+bool ReadPayrollEventSources(ui::Window* owner, long employerRecord, const Date& competence,
+                             PayrollEventSources& out);
+
+}  // namespace tv
