@@ -8,6 +8,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 #include "store/data_folder.h"
+#include "store/path_picker.h"
 
 namespace tv {
 
@@ -32,6 +33,18 @@ enum : int {
 const char* const kEnvironments[] = {"1 - Produção", "2 - Produção restrita",
                                      "9 - Somente registro (não envia)"};
 const char* const kActions[] = {"1 - Inclusão", "2 - Alteração", "3 - Exclusão"};
+
+// The environment last chosen for an employer, kept in the remembered
+// paths under the employer's key.
+std::string RememberedEnvironment(const std::string& employer) {
+  return RememberedPath(employer, "ESOCIAL", "AMBIENTE");
+}
+
+int EnvironmentItem(const std::string& remembered) {
+  for (size_t i = 0; i < std::size(kEnvironments); ++i)
+    if (!remembered.empty() && remembered[0] == kEnvironments[i][0]) return static_cast<int>(i);
+  return 0;
+}
 
 // The moment a run starts, for its event Ids.
 DateTime RunMoment() {
@@ -72,7 +85,7 @@ void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {
   ui::MessageBox(owner, text, "eSocial", ui::kIconInformation);
 }
 
-void Generate(ui::Dialog& d, const EmployerTables& tables,
+void Generate(ui::Dialog& d, const Session& s, const EmployerTables& tables,
               const std::vector<TableEventItem>& items) {
   std::vector<TableEventItem> chosen;
   for (size_t i = 0; i < items.size(); ++i)
@@ -81,6 +94,8 @@ void Generate(ui::Dialog& d, const EmployerTables& tables,
     ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
     return;
   }
+  RememberPath(s.selectedEmployer, "ESOCIAL", "AMBIENTE", GetText(d, kEnvironment).substr(0, 1),
+               false);
   const std::string folder = XmlFolder(&d, 1, 0, true);
   std::vector<std::string> lots =
       WriteTableEvents(&d, tables, chosen, Choices(d), IsChecked(d, kFapBox), folder, RunMoment());
@@ -100,7 +115,8 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
   const std::vector<TableEventItem> items = TableEventItems(tables);
   return ui::DialogBox("BOX416T1", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      FillCombo(d, kEnvironment, kEnvironments, std::size(kEnvironments), 0);
+      FillCombo(d, kEnvironment, kEnvironments, std::size(kEnvironments),
+                EnvironmentItem(RememberedEnvironment(s.selectedEmployer)));
       FillCombo(d, kAction, kActions, std::size(kActions), 0);
       for (const TableEventItem& item : items) AddItem(d, kItems, TableEventLine(tables, item));
       SetText(d, kTotal, std::to_string(items.size()));
@@ -121,7 +137,7 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
         SetChosen(d, kItems, -1, true);
         return true;
       case kGenerate:
-        Generate(d, tables, items);
+        Generate(d, s, tables, items);
         return true;
       case kValidate:
         ValidateLotFile(&d);
