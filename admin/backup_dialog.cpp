@@ -115,9 +115,11 @@ bool BackupAction(ui::Dialog& d, int user) {
     return false;
   }
   if (!FolderAccepted(d, working, folder, restore)) return false;
-  RememberPath(kFolderKey, "", "", AbsolutePath(working, folder), true);
   if (!restore) {
     Save(d, working, folder);
+    // The folder written to is offered next time (remembered after the
+    // backup, so that the backup does not depend on it).
+    RememberPath(kFolderKey, "", "", AbsolutePath(working, folder), true);
     return false;
   }
   if (!HasFullRights(&d, user)) {

@@ -32,7 +32,7 @@ void ChooseRegistered(ui::Dialog& d, int id, const FieldDef& f) {
       return;
     }
   ui::SetText(d, id, "");
-  ui::MessageBox(&d, std::string(f.label) + ": \"" + typed + "\" não está cadastrado.", "Cadastro",
+  ui::MessageBox(&d, std::string(f.label) + ": " + typed + " não está cadastrado.", "Cadastro",
                  ui::kIconWarning);
 }
 
