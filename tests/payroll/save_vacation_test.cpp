@@ -200,6 +200,7 @@ TEST_F(SaveVacationTest, ChecksInOrder) {
 // The legal deadlines are warnings: confirmed, the vacation is saved.
 TEST_F(SaveVacationTest, LatePaymentAndAPastConcessionPeriodSaveWhenConfirmed) {
   VacationDraft d = Draft();
+  d.vacation.acquisitionStart = Date{1, 1, 2023};
   d.vacation.acquisitionEnd = Date{31, 12, 2023};
   d.vacation.paymentDate = Date{20, 1, 2025};
   backend_.QueueAnswer(ui::kAnswerYes);
