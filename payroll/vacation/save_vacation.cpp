@@ -127,7 +127,7 @@ VacationSaveResult SaveVacation(ui::Window* owner, VacationDraft& draft,
   refused.focus = kConcessionStartControl;
   if (DueInDouble(v) &&
       !Confirm(owner, "CLT art. 137:\n\nO período concessivo terminou em " +
-                          FormatDate(ConcessionDeadline(v.acquisitionEnd)) +
+                          FormatDate(ConcessionPeriodEnd(v.acquisitionEnd)) +
                           ".\n\nAs férias concedidas depois dele são devidas em dobro.\n\n"
                           "Confirma assim mesmo?"))
     return refused;

@@ -1,14 +1,17 @@
 #include "payroll/vacation/vacation_deadlines.h"
 
 #include "payroll/vacation/date_steps.h"
+#include "payroll/vacation/entitled_days.h"
 
 namespace tv {
 
-Date ConcessionDeadline(const Date& acquisitionEnd) { return ShiftMonths(acquisitionEnd, 12); }
+Date ConcessionPeriodEnd(const Date& acquisitionEnd) {
+  return AcquisitionEnd(NextDay(acquisitionEnd));
+}
 
 bool DueInDouble(const VacationRecord& v) {
   return !v.acquisitionEnd.Empty() && !v.end.Empty() &&
-         CompareDates(v.end, ConcessionDeadline(v.acquisitionEnd)) > 0;
+         CompareDates(v.end, ConcessionPeriodEnd(v.acquisitionEnd)) > 0;
 }
 
 Date LatestPaymentDate(const Date& start) { return AddDays(start, -2); }

@@ -7,11 +7,11 @@
 
 namespace tv {
 
-// The last day of the concession period: twelve months after the end of
-// the acquisition period.
-Date ConcessionDeadline(const Date& acquisitionEnd);
+// The last day of the concession period: the twelve months after the
+// acquisition period.
+Date ConcessionPeriodEnd(const Date& acquisitionEnd);
 
-// Whether a day of the concession falls after the concession deadline.
+// Whether a day of the concession falls after the concession period.
 bool DueInDouble(const VacationRecord& v);
 
 // The last day the vacation should be paid on: two days before its start.

@@ -94,11 +94,9 @@ void ApplyCombo(const ui::Control& c, QComboBox* combo) {
   if (combo->currentIndex() != c.current) combo->setCurrentIndex(c.current);
   if (combo->isEditable()) {
     combo->lineEdit()->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
-    if (combo->currentText() != ToQ(c.text)) {
-      combo->setEditText(ToQ(c.text));
-      // A long option shows its code and the start of its text.
-      if (!combo->hasFocus()) combo->lineEdit()->setCursorPosition(0);
-    }
+    if (combo->currentText() != ToQ(c.text)) combo->setEditText(ToQ(c.text));
+    // A long option shows its code and the start of its text.
+    if (!combo->hasFocus()) combo->lineEdit()->setCursorPosition(0);
   }
   if (c.dropWidth > combo->view()->minimumWidth()) combo->view()->setMinimumWidth(c.dropWidth);
 }

@@ -30,6 +30,10 @@ class FileKindTranslator : public QTranslator {
 
 }  // namespace
 
+void PreparePortugueseDates() {
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "pt_BR.UTF-8");
+}
+
 void InstallPortuguese() {
   const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
   QLocale::setDefault(portuguese);

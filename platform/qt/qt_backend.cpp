@@ -110,6 +110,7 @@ QtBackend::QtBackend(int argc, char** argv, const Options& options)
   impl_->argc = given ? argc : 1;
   if (!QApplication::instance()) {
     if (!options.platform.empty()) qputenv("QT_QPA_PLATFORM", options.platform.c_str());
+    PreparePortugueseDates();
     impl_->app = std::make_unique<QApplication>(impl_->argc, given ? argv : defaultArgv);
   }
   // One style everywhere, so that the controls fit the dialog-unit layouts.

@@ -207,9 +207,9 @@ TEST_F(SaveVacationTest, LatePaymentAndAPastConcessionPeriodSaveWhenConfirmed) {
   backend_.QueueAnswer(ui::kAnswerYes);
   EXPECT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
   EXPECT_EQ(ReadWorkerVacations("00001", 2024, 2026).size(), 1u);
-  // The deadline ends twelve months after the period, on the last day of a
-  // shorter month when need be; a concession ending on it is in time.
-  EXPECT_EQ(ConcessionDeadline(Date{29, 2, 2024}), (Date{28, 2, 2025}));
+  // The concession period is the twelve months after the acquisition
+  // period; a concession ending on its last day is in time.
+  EXPECT_EQ(ConcessionPeriodEnd(Date{29, 2, 2024}), (Date{28, 2, 2025}));
   VacationRecord v;
   v.acquisitionEnd = Date{31, 12, 2024};
   v.end = Date{31, 12, 2025};

@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFontInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -52,8 +54,10 @@ TEST_F(ControlsTest, StandardDialogsAndEditMenusSpeakPortuguese) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Procurar em:");
   EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), "Selecionar cor");
-  // the file dialog's kinds of entry, which Qt's catalogues lack
+  // the file dialog's kinds of entry, which Qt's catalogues lack, and its
+  // dates, written in the system's locale
   EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Pasta");
+  EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13/12/2026");
 }
 
 // A narrow combo of long options: the drop-down takes the width of the
