@@ -22,9 +22,11 @@ namespace tv {
 namespace {
 
 constexpr char kCaption[] = "Cópia de Segurança";
+constexpr char kFolderKey[] = "COPSEG";  // the folder last used, in F37.DAT
 constexpr int kFolderControl = 100;
 constexpr int kRestoreRadio = 111;
 constexpr int kBrowseButton = 300;
+constexpr int kWrittenControl = 150;  // the archive last written
 constexpr int kDefaultDataFolder = 1;
 constexpr size_t kMaxTempFolder = 185;  // characters
 
@@ -53,8 +55,11 @@ bool ConfirmRestore(ui::Window* owner, const std::string& zipPath) {
 }
 
 void Save(ui::Dialog& d, const std::string& working, const std::string& folder) {
+  ui::SetText(d, kWrittenControl, "");
   if (SaveBackupSet(&d, 0, working, folder, kDefaultDataFolder)) {
     Show(&d, "Backup gravado com sucesso.", "Gravar", ui::kIconInformation);
+    ui::SetText(d, kWrittenControl,
+                "Arquivo gravado: " + BackupZipPath(AbsolutePath(working, folder), kDefaultDataFolder));
   } else {
     Show(&d, "Erro ao gravar o backup.", "Gravar", ui::kIconError);
   }
@@ -112,6 +117,9 @@ bool BackupAction(ui::Dialog& d, int user) {
   if (!FolderAccepted(d, working, folder, restore)) return false;
   if (!restore) {
     Save(d, working, folder);
+    // The folder written to is offered next time (remembered after the
+    // backup, so that the backup does not depend on it).
+    RememberPath(kFolderKey, "", "", AbsolutePath(working, folder), true);
     return false;
   }
   if (!HasFullRights(&d, user)) {
@@ -131,7 +139,7 @@ long RunBackupDialog(ui::Window* owner, Session& s) {
   return ui::DialogBox("BOXCM2BAK", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
       ui::SetChecked(d, 110, true);
-      ui::SetText(d, kFolderControl, RememberedPath("COPSEG", "", ""));
+      ui::SetText(d, kFolderControl, RememberedPath(kFolderKey, "", ""));
       return true;
     }
     if (e.message != ui::Message::Command) return false;
@@ -141,7 +149,7 @@ long RunBackupDialog(ui::Window* owner, Session& s) {
     }
     if (e.notify != ui::Notify::Clicked) return false;
     if (e.id == kBrowseButton) {
-      ChooseFileOrFolder(d, kFolderControl, "COPSEG", "", "", true, kFilterAll);
+      ChooseFileOrFolder(d, kFolderControl, kFolderKey, "", "", true, kFilterAll);
       return true;
     }
     if (e.id == 1) {

@@ -29,13 +29,6 @@ std::filesystem::path Absolute(const std::string& base, const std::string& path)
   return text;
 }
 
-std::filesystem::path CutAfter(const std::filesystem::path& path, size_t levels) {
-  std::filesystem::path cut;
-  size_t n = 0;
-  for (auto it = path.begin(); it != path.end() && n < levels; ++it, ++n) cut /= *it;
-  return cut;
-}
-
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
   auto mismatch = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
   return mismatch.first == folder.end();
@@ -80,14 +73,15 @@ std::string BackupZipPath(const std::string& folder, int number) {
 }
 
 
+std::string AbsolutePath(const std::string& base, const std::string& path) {
+  return Absolute(base, path).string();
+}
+
 bool IsBackupFolderAllowed(const std::string& workingFolder, const std::string& chosen,
                            const std::string& productRoot) {
-  std::filesystem::path root = Absolute(workingFolder, productRoot);
-  size_t levels = std::distance(root.begin(), root.end());
-  std::filesystem::path working = Absolute(workingFolder, ".");
-  std::filesystem::path target = Absolute(workingFolder, chosen);
-  if (CutAfter(working, levels) != CutAfter(target, levels)) return true;
-  return IsInside(target, root / "Arquivos");
+  const std::filesystem::path root = Absolute(workingFolder, productRoot);
+  const std::filesystem::path target = Absolute(workingFolder, chosen);
+  return !IsInside(target, root) || IsInside(target, root / "Arquivos");
 }
 
 bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& workingFolder,

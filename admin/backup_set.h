@@ -11,11 +11,13 @@ namespace tv {
 
 std::string BackupZipPath(const std::string& folder, int number);
 
-// Whether backups may go to `chosen`. Both paths are cut after as many
-// levels as the product root has ("/home/ana/Tavu"); when those roots are
-// equal the folder must lie in the output folder "<root>/Arquivos", so that
-// a backup never lands in the program's own folders. `chosen` may be
-// relative to the working folder.
+// `path` made absolute against `base`, without "." and ".." parts.
+std::string AbsolutePath(const std::string& base, const std::string& path);
+
+// Whether backups may go to `chosen`: a folder inside the product root
+// ("/home/ana/Tavu") must lie in its output folder "<root>/Arquivos", so
+// that a backup never lands in the program's own folders; any other folder
+// is accepted. `chosen` may be relative to the working folder.
 bool IsBackupFolderAllowed(const std::string& workingFolder, const std::string& chosen,
                            const std::string& productRoot);
 

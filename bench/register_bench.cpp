@@ -33,6 +33,7 @@
 #include "registers/employer_register.h"
 #include "registers/leave_register.h"
 #include "registers/worker_dialog.h"
+#include "registers/worker_lines.h"
 #include "registers/worker_register.h"
 #include "resources/resources.h"
 #include "store/session.h"

@@ -6,6 +6,7 @@
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "store/path_picker.h"
 
 namespace tv {
 
@@ -28,6 +29,20 @@ bool RequireEmployer(ui::Window* owner, const Session& s) {
 void FillCombo(ui::Dialog& d, int id, const std::vector<std::string>& texts, int current) {
   for (const std::string& text : texts) AddItem(d, id, text);
   SetCurrentItem(d, id, current);
+}
+
+void FillEnvironment(ui::Dialog& d, const Session& s) {
+  const std::string remembered = RememberedPath(s.selectedEmployer, "ESOCIAL", "AMBIENTE");
+  int current = 0;
+  for (size_t i = 0; i < kEsocialEnvironments.size(); ++i)
+    if (!remembered.empty() && remembered[0] == kEsocialEnvironments[i][0])
+      current = static_cast<int>(i);
+  FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, current);
+}
+
+void RememberEnvironment(const ui::Dialog& d, const Session& s) {
+  RememberPath(s.selectedEmployer, "ESOCIAL", "AMBIENTE",
+               GetText(d, kEsocialEnvironment).substr(0, 1), false);
 }
 
 std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count) {

@@ -37,6 +37,12 @@ bool RequireEmployer(ui::Window* owner, const Session& s);
 
 void FillCombo(ui::Dialog& d, int id, const std::vector<std::string>& texts, int current);
 
+// The environment combo with the choice last made for the selected
+// employer (F37.DAT, key employer / "ESOCIAL" / "AMBIENTE"), and the
+// remembering of the choice a run was made with.
+void FillEnvironment(ui::Dialog& d, const Session& s);
+void RememberEnvironment(const ui::Dialog& d, const Session& s);
+
 // The indexes of the chosen lines of list 400; none shows "Nenhum item
 // selecionado." (caption "eSocial").
 std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count);

@@ -65,7 +65,7 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
   const std::vector<TableEventItem> items = TableEventItems(tables);
   return ui::DialogBox("BOX416T1", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, 0);
+      FillEnvironment(d, s);
       FillCombo(d, kEsocialTableAction, kActions, 0);
       for (const TableEventItem& item : items)
         AddItem(d, kEsocialItems, TableEventLine(tables, item));
@@ -81,7 +81,10 @@ long RunTableEventsDialog(ui::Window* owner, Session& s) {
                      "Validade", ui::kIconInformation);
       return true;
     }
-    return EventListButton(d, e, [&] { Generate(d, tables, items); });
+    return EventListButton(d, e, [&] {
+      RememberEnvironment(d, s);
+      Generate(d, tables, items);
+    });
   });
 }
 

@@ -39,8 +39,12 @@ void WriteTransmitter(ui::Window* owner, XmlFile& file, const EventEmployer& emp
     WriteEmployerInscription(owner, file, employer, "12xx");
     return;
   }
-  WriteInscription(owner, file, transmitter.responsible, employer.record, "12xx");
-  if (!transmitter.who.empty()) return;
+  if (!transmitter.who.empty()) {
+    WriteInscription(owner, file, transmitter.responsible, employer.record, "12xx");
+    return;
+  }
+  // Not informed: that is what the operator is told, not what the missing
+  // transmitter's inscription would lack; the run stops here.
   ui::MessageBox(owner, kNoTransmitter, "Transmissor", ui::kIconInformation);
   SetXmlError(true);
 }

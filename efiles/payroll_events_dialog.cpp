@@ -68,7 +68,7 @@ long RunPayrollEventsDialog(ui::Window* owner, Session& s) {
   offer.employerRecord = s.selectedRecord;
   return ui::DialogBox("BOX416T3", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, 0);
+      FillEnvironment(d, s);
       FillCombo(d, kEsocialEventAction, kActions, 0);
       SetText(d, kEsocialTotal, "0");
       return true;
@@ -78,7 +78,10 @@ long RunPayrollEventsDialog(ui::Window* owner, Session& s) {
       offer.Read(d);
       return true;
     }
-    return EventListButton(d, e, [&] { Generate(d, offer); });
+    return EventListButton(d, e, [&] {
+      RememberEnvironment(d, s);
+      Generate(d, offer);
+    });
   });
 }
 

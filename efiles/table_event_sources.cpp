@@ -33,7 +33,6 @@ constexpr int kEmployerWorkClass = 54;
 constexpr int kEmployerCooperative = 55;
 constexpr int kEmployerPayrollRelief = 56;
 constexpr int kEmployerEfr = 59;
-constexpr int kResponsibleTransmitter = 33;
 constexpr int kSectorSecondKey = 13;
 
 // The fields of one live record, read through its register's declaration.
@@ -77,6 +76,7 @@ std::string HeadOfficeWorkClass(const Record& employer) {
 }
 
 Transmitter ReadTransmitter() {
+  FirstResponsibleRecord();  // mends a record of an older version first
   auto responsible = FindRecord(ResponsibleRegister(), [](const RecordView&) { return true; });
   if (!responsible) return {};
   return {(*responsible)[kResponsibleTransmitter], Party(8, *responsible)};

@@ -63,7 +63,7 @@ long RunWorkerEventsDialog(ui::Window* owner, Session& s) {
   }
   return ui::DialogBox("BOX416T2", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      FillCombo(d, kEsocialEnvironment, kEsocialEnvironments, 0);
+      FillEnvironment(d, s);
       FillCombo(d, kEsocialEventAction, kActions, 0);
       SetText(d, kVacationYear, std::to_string(year));
       offer.Show(d);
@@ -74,7 +74,10 @@ long RunWorkerEventsDialog(ui::Window* owner, Session& s) {
       if (offer.Read(LeadingNumber(d, kVacationYear))) offer.Show(d);
       return true;
     }
-    return EventListButton(d, e, [&] { Generate(d, offer); });
+    return EventListButton(d, e, [&] {
+      RememberEnvironment(d, s);
+      Generate(d, offer);
+    });
   });
 }
 

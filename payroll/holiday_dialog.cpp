@@ -97,10 +97,6 @@ std::string PlaceText(const RegisteredHoliday& h) {
   return "Município " + std::to_string(h.municipality);
 }
 
-bool BeginsWith(const std::string& text, const std::string& key) {
-  return CompareKey(text, key, ui::Utf8Length(key)) == 0;
-}
-
 class HolidayDialog {
  public:
   explicit HolidayDialog(Session& s) : s_(s), opened_(s.dialogMode == kModeOpen) {}
@@ -208,7 +204,7 @@ std::vector<std::string> HolidayListLines(const Session&, const std::string& ref
   std::vector<std::string> lines;
   for (const HolidayRecord& r : records) {
     const std::string date = DateText(r.holiday), place = PlaceText(r.holiday);
-    if (!key.empty() && !BeginsWith(date, key) && !BeginsWith(place, key)) continue;
+    if (!key.empty() && !ContainsKey(date, key) && !ContainsKey(place, key)) continue;
     lines.push_back(ui::RegisterListLine(date, place, r.number));
   }
   return lines;

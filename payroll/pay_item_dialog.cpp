@@ -210,15 +210,13 @@ void OpenPayItemDialog(ui::Window* owner, Session& s) {
 
 std::vector<std::string> PayItemListLines(const Session&, const std::string& reference) {
   const std::string key = Trim(reference);
-  const size_t keyLength = ui::Utf8Length(key);
   std::vector<PayItemRecord> items = ReadPayItemRegister();
   std::stable_sort(items.begin(), items.end(), [](const PayItemRecord& a, const PayItemRecord& b) {
     return a.Code() < b.Code();
   });
   std::vector<std::string> lines;
   for (const PayItemRecord& item : items) {
-    if (!key.empty() && CompareKey(item[kFieldCode], key, keyLength) != 0 &&
-        CompareKey(item[kFieldDescription], key, keyLength) != 0)
+    if (!ContainsKey(item[kFieldCode], key) && !ContainsKey(item[kFieldDescription], key))
       continue;
     lines.push_back(ui::LeftIn(item[kFieldCode], 11) + ui::LeftIn(item[kFieldDescription], 49) +
                     std::to_string(item.number));

@@ -123,6 +123,8 @@ std::vector<std::string> Build(ChoiceList list) {
       return Rows({"0 - Não aplicável", "1 - Empresa enquadrada", "2 - Município enquadrado"});
     case ChoiceList::HeadOffice:
       return Rows({"0 - Matriz", "1 - Filial"});
+    case ChoiceList::EsocialTransmitter:
+      return Rows({"1 - Empregador", "2 - Responsável"});
     case ChoiceList::Nationality:
       return Rows({"1 - Brasileira", "2 - Estrangeira"});
     case ChoiceList::Immigrant:

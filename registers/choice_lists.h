@@ -41,6 +41,7 @@ enum class ChoiceList {
   Cooperative,
   PayrollRelief,
   HeadOffice,
+  EsocialTransmitter,  // who signs and sends the eSocial events, 1
   Nationality,
   Immigrant,
   Sex,

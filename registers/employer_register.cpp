@@ -69,7 +69,7 @@ RegisterDef MakeEmployerRegister() {
           {670, 4, C::Choice, N::None, "Terceiros", kComplement, L::OtherEntities},
           {674, 6, C::Hidden, N::None, "", kAll},
           {680, 2, C::Choice, N::None, "Pagamento", kMore, L::PaymentMonth},
-          {682, 5, C::Choice, N::None, "Sindicato", kMore},
+          {682, 5, C::Choice, N::None, "Sindicato", kMore, L::None, RegisterChoice::Union},
           {687, 10, C::Hidden, N::None, "", kAll},
           {697, 2, C::Choice, N::None, "Tipo", kComplement, L::InscriptionType},
           {699, 1, C::Choice, N::None, "Cooperativa", kComplement, L::Cooperative},

@@ -1,6 +1,7 @@
 #include "registers/job_title_register.h"
 
 #include "registers/register_dialog.h"
+#include "registers/register_records.h"
 
 namespace tv {
 namespace {
@@ -43,6 +44,20 @@ RegisterDef MakeJobTitleRegister() {
 const RegisterDef& JobTitleRegister() {
   static const RegisterDef def = MakeJobTitleRegister();
   return def;
+}
+
+std::vector<std::string> JobTitleNames(const std::string& employerKey,
+                                       const std::vector<std::string>& codes) {
+  std::vector<std::string> names = codes;
+  const RegisterDef& def = JobTitleRegister();
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (r.Field(def, kJobTitleEmployer) != employerKey) return true;
+    for (size_t i = 0; i < codes.size(); ++i)
+      if (!codes[i].empty() && codes[i] == r.Field(def, kJobTitleCode))
+        names[i] = r.Field(def, kJobTitleName);
+    return true;
+  });
+  return names;
 }
 
 void OpenJobTitleDialog(ui::Window* owner, Session& s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "registers/choice_lists.h"
+#include "registers/register_choice.h"
 #include "store/record_file.h"
 #include "store/record_search.h"
 
@@ -45,6 +46,9 @@ struct FieldDef {
   const char* label;  // as the record-format table names it; "" for hidden and reserved
   int group;          // the group of the dialog that shows it; 0: every group
   ChoiceList choices = ChoiceList::None;
+  // A combo whose options are another register's records: only those are
+  // accepted.
+  RegisterChoice feed = RegisterChoice::None;
 };
 
 // A button that shows one group of fields and hides the others.

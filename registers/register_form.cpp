@@ -1,17 +1,63 @@
 #include "registers/register_form.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/ui/control_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "registers/field_normalisers.h"
+#include "registers/register_records.h"
+#include "store/field_text.h"
 #include "store/record_data.h"
 #include "store/record_search.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
 namespace {
 
 bool Shown(FieldControl c) { return c == FieldControl::Edit || c == FieldControl::Choice; }
+
+// A combo fed by a register takes the option that begins with the typed
+// code, else the first whose text holds what was typed; anything else is
+// refused and the combo emptied.
+void ChooseRegistered(ui::Dialog& d, int id, const FieldDef& f) {
+  const std::string typed = Trim(ui::GetText(d, id));
+  if (typed.empty() || ui::ChooseByTyping(d, id, f.width)) return;
+  for (int i = 0; i < ui::ItemCount(d, id); ++i)
+    if (ContainsKey(ui::ItemText(d, id, i), typed)) {
+      ui::SetCurrentItem(d, id, i);
+      return;
+    }
+  ui::SetText(d, id, "");
+  ui::MessageBox(&d, std::string(f.label) + ": " + typed + " não está cadastrado.", "Cadastro",
+                 ui::kIconWarning);
+}
+
+// The code a new record is offered: one past the highest code among the
+// records that share the other parts of its key (its owner, its kind), as
+// CheckCode would compare them; "" for a register whose code is not a
+// five-digit number.
+std::string NextFreeCode(const RegisterDef& def, const ui::Dialog& d) {
+  const Normaliser n = def.fields[def.codeField].normaliser;
+  if (n != Normaliser::Code5 && n != Normaliser::NewCode5) return "";
+  const int codeControl = kFirstFieldControl + def.codeField;
+  std::vector<std::pair<int, std::string>> others;  // offset and folded key
+  for (const KeyControl& k : def.codeKey.parts)
+    if (k.width > 0 && k.control != codeControl)
+      others.emplace_back(k.offset, FoldKey(PadField(CleanFieldText(ui::GetText(d, k.control)),
+                                                     static_cast<size_t>(k.width))));
+  long long highest = 0;
+  ForEachRecord(def, [&](const RecordView& r) {
+    for (const auto& [offset, key] : others)
+      if (!SameKey(r.bytes.data() + offset, key)) return true;
+    highest = std::max(highest, LeadingInteger(r.Field(def, def.codeField)));
+    return true;
+  });
+  return ZeroFillDigits(std::to_string(highest >= 99999 ? 1 : highest + 1), 5);
+}
 
 }  // namespace
 
@@ -42,7 +88,12 @@ bool RegisterForm::Init(ui::Dialog& d) {
                   ? s_.selectedEmployer
                   : OwnerKey(def_.kindDigits, s_.registerKind, s_.selectedEmployer));
     if (def_.kindField >= 0) SetText(d, def_.kindField, std::to_string(s_.registerKind));
+    if (Text(d, def_.codeField).empty()) SetText(d, def_.codeField, NextFreeCode(def_, d));
   }
+  // The selected employer's records feed the register combos.
+  for (int i = 0; i < def_.FieldCount(); ++i)
+    for (const std::string& option : RegisterChoiceTexts(def_.fields[i].feed, s_.selectedEmployer))
+      ui::AddItem(d, kFirstFieldControl + i, option);
   for (int i = 0; i < def_.FieldCount(); ++i)
     if (def_.fields[i].control == FieldControl::Choice)
       ui::ChooseByTyping(d, kFirstFieldControl + i, def_.fields[i].width);
@@ -55,7 +106,10 @@ bool RegisterForm::Normalise(ui::Dialog& d, int id) {
   const int field = id - kFirstFieldControl;
   if (field < 0 || field >= def_.FieldCount()) return false;
   const FieldDef& f = def_.fields[field];
-  if (f.control == FieldControl::Choice) ui::ChooseByTyping(d, id, f.width);
+  if (f.feed != RegisterChoice::None)
+    ChooseRegistered(d, id, f);
+  else if (f.control == FieldControl::Choice)
+    ui::ChooseByTyping(d, id, f.width);
   if (f.normaliser != Normaliser::NewCode5 || !opened_)
     NormaliseControl(d, id, f.normaliser, f.width);
   return true;

@@ -9,7 +9,7 @@
 namespace tv {
 
 // The records of the owner `ownerKey` (with its kind prefix; ignored for a
-// register without owner) whose code or name begins with `reference`
+// register without owner) whose code or name holds `reference`
 // (case and accents ignored; an empty reference takes them all). In a
 // register with a kind field only the records of `kind` count.
 std::vector<std::string> RegisterListLines(const RegisterDef& def, const std::string& ownerKey,

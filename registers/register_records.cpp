@@ -31,6 +31,17 @@ bool OwnerFilter::operator()(const RecordView& r) const {
   return def_.ownerWidth <= 0 || SameKey(r.bytes.data() + def_.ownerOffset, folded_);
 }
 
+void ForEachOwnedRecord(const RegisterDef& def, const std::string& ownerKey, int kind,
+                        const std::function<bool(const RecordView&)>& visit) {
+  const OwnerFilter owned(def, ownerKey);
+  const std::string kindText = std::to_string(kind);
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (!owned(r)) return true;
+    if (def.kindField >= 0 && r.Field(def, def.kindField) != kindText) return true;
+    return visit(r);
+  });
+}
+
 std::string RecordOwner(const RegisterDef& def, const RecordView& r) {
   if (def.ownerWidth <= 0) return "";
   return FoldKey(std::string(r.bytes.substr(static_cast<size_t>(def.ownerOffset),

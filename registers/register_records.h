@@ -36,6 +36,11 @@ class OwnerFilter {
   std::string folded_;
 };
 
+// Calls `visit` for every live record that carries `ownerKey` and, in a
+// register with a kind field, is of `kind`.
+void ForEachOwnedRecord(const RegisterDef& def, const std::string& ownerKey, int kind,
+                        const std::function<bool(const RecordView&)>& visit);
+
 // The owner key a record carries, folded as OwnerFilter compares it: the
 // records OwnerFilter(def, key) keeps are those whose RecordOwner is its
 // Key(). "" for a register without owner.

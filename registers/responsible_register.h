@@ -17,11 +17,18 @@ enum ResponsibleField : int {
   kResponsiblePerson = 2,
   kResponsibleDocument = 16,  // CPF or CNPJ of the office or person
   kResponsibleCpf = 21,       // CPF of the person responsible
+  kResponsibleJobTitle = 23,
   kResponsibleBirth = 24,
   kResponsibleCrc = 30,
+  kResponsibleTransmitter = 33,  // eSocial transmitter: 1 the employer, 2 the responsible
 };
 
 const RegisterDef& ResponsibleRegister();
+
+// The number of the register's first live record, -1 when there is none.
+// A job title an older version kept in the transmitter field is moved to
+// the job title field first.
+long FirstResponsibleRecord();
 
 // The key of the person responsible (the first 10 characters of the
 // register's first live record), "" when there is none.

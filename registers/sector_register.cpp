@@ -87,6 +87,13 @@ bool CheckLotationCode(RegisterForm& form, ui::Dialog& d) {
   return false;
 }
 
+// A new lotação is offered 00002 at the least: 00001 is the employer.
+void ProposeLotationCode(RegisterForm& form, ui::Dialog& d) {
+  if (!form.Opened() && LeadingInteger(form.Text(d, kSectorKind)) == kKindLotation &&
+      form.Text(d, kSectorCode) == "00001")
+    form.SetText(d, kSectorCode, "00002");
+}
+
 }  // namespace
 
 const RegisterDef& SectorRegister() {
@@ -97,7 +104,8 @@ const RegisterDef& SectorRegister() {
 void OpenSectorDialog(ui::Window* owner, Session& s) {
   const NeedsEmployer needs =
       s.registerKind == kKindLotation ? NeedsEmployer::HeadOffice : NeedsEmployer::Any;
-  OpenRegisterDialog(owner, s, SectorRegister(), "BOX140", needs, CheckLotationCode);
+  OpenRegisterDialog(owner, s, SectorRegister(), "BOX140", needs, CheckLotationCode,
+                     ProposeLotationCode);
 }
 
 }  // namespace tv

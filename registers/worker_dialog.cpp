@@ -9,7 +9,6 @@
 #include "registers/pictures/picture_dialog.h"
 #include "registers/pictures/record_picture.h"
 #include "registers/register_form.h"
-#include "registers/register_list.h"
 #include "registers/worker_register.h"
 #include "store/record_data.h"
 #include "store/record_search.h"
@@ -133,11 +132,6 @@ long OpenWorkerDialog(ui::Window* owner, Session& s, WorkerDialogPart* part) {
   WorkerDialog dialog(s, part);
   return static_cast<long>(ui::DialogBox(
       "BOX201", owner, [&](ui::Dialog& d, const ui::Event& e) { return dialog.Handle(d, e); }));
-}
-
-std::vector<std::string> WorkerLines(const Session& s, const std::string& reference) {
-  if (s.selectedEmployer.empty()) return {};
-  return RegisterListLines(WorkerRegister(), s.selectedEmployer, reference);
 }
 
 }  // namespace tv

@@ -32,10 +32,6 @@ class WorkerDialogPart {
 // worker was saved.
 long OpenWorkerDialog(ui::Window* owner, Session& s, WorkerDialogPart* part);
 
-// The workers of the selected employer: "%-11s%-49s%ld" of code, name and
-// record number; none when no employer is selected.
-std::vector<std::string> WorkerLines(const Session& s, const std::string& reference);
-
 // Deletes the session's current record, chosen at line `lineIndex` of the
 // list dialog: refused while a health and safety record names the worker or
 // the registration number is not DELETE, then confirmed, marked and

@@ -37,16 +37,13 @@ std::vector<std::string> WorkerOwnedLines(const RegisterDef& def, int workerFiel
   const std::unordered_set<std::string> workers = WorkerKeys(s.selectedEmployer);
   const std::string kind = std::to_string(s.registerKind);
   const std::string key = Trim(reference);
-  const size_t keyLength = ui::Utf8Length(key);
   std::vector<std::string> lines;
   ForEachRecord(def, [&](const RecordView& r) {
     if (def.kindField >= 0 && Trim(r.Field(def, def.kindField)) != kind) return true;
     const std::string worker = r.Field(def, workerField);
     if (!workers.count(worker)) return true;
     const std::string first = columns.empty() ? "" : r.Field(def, columns.front().field);
-    if (!key.empty() && CompareKey(worker, key, keyLength) != 0 &&
-        CompareKey(first, key, keyLength) != 0)
-      return true;
+    if (!ContainsKey(worker, key) && !ContainsKey(first, key)) return true;
     std::string line;
     ui::AppendLeftIn(line, worker, ui::kRegisterCodeColumns);
     for (const LineColumn& c : columns)

@@ -9,6 +9,7 @@ namespace {
 using C = FieldControl;
 using N = Normaliser;
 using L = ChoiceList;
+using R = RegisterChoice;
 
 // Groups of BOX201: 1 "I&dentificação", 2 "Comp&lemento", 3 "C&ontrato",
 // 4 "R&ubricas", 5 "&+"; 0 always shown.
@@ -101,11 +102,11 @@ RegisterDef MakeWorkerRegister() {
           {953, 3, C::Choice, N::None, "Categoria", 3, L::Category},
           {956, 1, C::Choice, N::None, "Agente", 3, L::SpecialRetirement},
           {957, 1, C::Choice, N::None, "Atividade", 3, L::Activity},
-          {958, 5, C::Choice, N::None, "Setor", 5},
-          {963, 5, C::Choice, N::None, "Lotação", 5},
-          {968, 5, C::Choice, N::None, "Sindicato", 5},
-          {973, 5, C::Choice, N::None, "Cargo", 5},
-          {978, 5, C::Choice, N::None, "Jornada", 5},
+          {958, 5, C::Choice, N::None, "Setor", 5, L::None, R::Sector},
+          {963, 5, C::Choice, N::None, "Lotação", 5, L::None, R::Lotation},
+          {968, 5, C::Choice, N::None, "Sindicato", 5, L::None, R::Union},
+          {973, 5, C::Choice, N::None, "Cargo", 5, L::None, R::JobTitle},
+          {978, 5, C::Choice, N::None, "Jornada", 5, L::None, R::Schedule},
           {983, 5, C::Edit, N::WeeklyHours, "Horas semana", 5},
           {988, 5, C::None, N::None, "", 0},
           {993, 5, C::None, N::None, "", 0},

@@ -19,6 +19,7 @@ constexpr int kWorkerRecordLength = 2000;
 enum WorkerField : int {
   kWorkerCode = 0,
   kWorkerName = 1,
+  kWorkerCpf = 18,
   kWorkerNoticeOption = 45,  // one character, written by the notice dialog
   kWorkerEmployer = 66,
   kWorkerAdmissionDate = 68,
@@ -26,6 +27,7 @@ enum WorkerField : int {
   kWorkerTransferDate = 73,
   kWorkerContractType = 76,
   kWorkerContractEnd = 77,
+  kWorkerJobTitle = 87,  // a code of the employer's job titles
   kWorkerRegistration = 95,
   kWorkerVacationStart = 96,  // the start of the next acquisition period
   kWorkerNoticeDate = 98,

@@ -27,10 +27,6 @@ std::string ReadEmployerField(long record, int field) {
   return text;
 }
 
-bool BeginsWith(const std::string& text, const std::string& reference) {
-  return CompareKey(text, reference, static_cast<int>(ui::Utf8Length(reference))) == 0;
-}
-
 }  // namespace
 
 long FindEmployer(const std::string& code) {
@@ -46,13 +42,14 @@ std::string EmployerCode(long record) {
 std::string EmployerName(long record) { return ReadEmployerField(record, kNameField); }
 
 std::vector<std::string> EmployerListLines(const Session&, const std::string& reference) {
+  const std::string key = Trim(reference);
   std::vector<std::string> lines;
   sys::File f = OpenForRead(kEmployerFile);
   if (f) lines.reserve(static_cast<size_t>(f.Size() / kEmployerLength));
   ForEachRecord(f, kEmployerLength, [&](const char* record, long n) {
     if (record[kEmployerLength - 1] == kDeletedMark) return true;
-    if (reference.empty() || BeginsWith(FieldText(record, kCodeWidth), reference) ||
-        BeginsWith(FieldText(record + kNameOffset, kNameWidth), reference))
+    if (key.empty() || ContainsKey(FieldText(record, kCodeWidth), key) ||
+        ContainsKey(FieldText(record + kNameOffset, kNameWidth), key))
       lines.push_back(RecordListLine(record, kCodeWidth, record + kNameOffset, kNameWidth, n));
     return true;
   });

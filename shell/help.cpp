@@ -10,19 +10,44 @@
 
 namespace tv {
 
-void OpenHelp(ui::Window* owner) {
+namespace {
+
+// The pictures the manual shows, in this folder beside it.
+constexpr const char* kPictureFolder = "imagens";
+
+// Copies the manual and its pictures into `temp`; the copy, "" on failure.
+std::string CopyManual(const std::string& manual, const std::string& temp) {
+  const std::string copy = temp + "/" + kHelpFile;
+  sys::ClearReadOnly(copy);
+  if (!sys::CopyFile(manual, copy, false)) return "";
+  const std::string pictures = resources::ShippedFile(kPictureFolder);
+  const std::string copies = temp + "/" + kPictureFolder;
+  sys::MakeFolder(copies);
+  for (const sys::FolderEntry& e : sys::ListFolder(pictures))
+    if (!e.isDirectory) sys::CopyFile(pictures + "/" + e.name, copies + "/" + e.name, false);
+  return copy;
+}
+
+// The manual opened at a section is a file address with the section's id.
+std::string ManualAddress(const std::string& path, const std::string& section) {
+  return section.empty() ? path : "file://" + path + "#" + section;
+}
+
+}  // namespace
+
+void OpenHelp(ui::Window* owner, const std::string& section) {
   const std::string manual = resources::ShippedFile(kHelpFile);
   std::string target = manual;
   std::string temp = sys::TempFolder();
   if (!temp.empty()) {
-    std::string copy = temp + "/" + kHelpFile;
-    sys::ClearReadOnly(copy);
-    target = sys::CopyFile(manual, copy, false) ? copy : "";
+    target = CopyManual(manual, temp);
   } else if (!sys::Exists(target)) {
     target.clear();
   }
-  if (target.empty() || !ui::CurrentBackend().OpenExternal(target))
-    ui::MessageBox(owner, "Erro ao abrir a ajuda.", "Help", ui::kIconError);
+  if (!target.empty() && ui::CurrentBackend().OpenExternal(ManualAddress(target, section))) return;
+  // Without a browser the program shows the manual itself.
+  if (sys::Exists(manual) && ui::CurrentBackend().ShowManual(manual, section)) return;
+  ui::MessageBox(owner, "Erro ao abrir a ajuda.", "Ajuda", ui::kIconError);
 }
 
 std::string WhatsAppAddress(const std::string& phone) {

@@ -6,12 +6,21 @@
 #include "shell/not_built.h"
 #include "shell/register_table.h"
 #include "shell/shell.h"
+#include "text/text_helpers.h"
 
 namespace tv {
 namespace {
 
 constexpr int kReference = 100, kTotal = 150, kList = 400;
 constexpr int kSearch = 300, kMain = 301, kSelectAll = 320, kNew = 330, kView = 331, kDelete = 332;
+
+bool Searched(const ui::Dialog& d) { return !Trim(ui::GetText(d, kReference, 40)).empty(); }
+
+// The chosen line; with none chosen after a search, the first match.
+int ChosenOrFirstMatch(ui::Dialog& d) {
+  if (ui::ChosenCount(d, kList) == 0 && ui::ItemCount(d, kList) > 0 && Searched(d)) return 0;
+  return ui::ChosenLine(d, kList);
+}
 
 void Fill(ui::Dialog& d, const Session& s, const RegisterHandlers& reg) {
   ui::ClearItems(d, kList);
@@ -55,6 +64,8 @@ class ListDialog {
       }
       case kSearch:
         Fill(d, s_, reg_);
+        // Enter again opens the first match.
+        if (Searched(d) && ui::ItemCount(d, kList) > 0) d.SetFocus(kList);
         return true;
       case kSelectAll:
         ui::SelectAll(d, kList);
@@ -66,7 +77,7 @@ class ListDialog {
  private:
   // Takes the chosen line's record as the current record and acts on it.
   void Act(ui::Dialog& d, int mode) {
-    int index = ui::ChosenLine(d, kList);
+    int index = ChosenOrFirstMatch(d);
     if (index < 0) return;
     int year = 0;
     s_.currentRecord = ui::LineRecordNumber(d, index, &year, reg_.listKind);

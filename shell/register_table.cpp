@@ -20,6 +20,7 @@
 #include "registers/sector_register.h"
 #include "registers/settings_dialog.h"
 #include "registers/worker_dialog.h"
+#include "registers/worker_lines.h"
 #include "registers/worker_link_register.h"
 #include "registers/worker_registers.h"
 #include "shell/command_table.h"
@@ -54,8 +55,8 @@ const RegisterHandlers kRegisters[] = {
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F13R1.DAT", OpenDependantDialog, DependantLines, DeleteRecordOf<DependantRegister>,
      ListKind::Register, {{"Trabalhador", 11}, {"Nome", 43}, {"Código", 6}}},
-    {"F16R0.DAT", OpenWorkerWithFixedItems, WorkerLines, DeleteWorker, ListKind::Register,
-     {{"Código", 11}, {"Nome", 49}}},
+    {"F16R0.DAT", OpenWorkerWithFixedItems, WorkerLines, DeleteWorker, ListKind::Workers,
+     WorkerColumns()},
     {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register,
      {{"Data", 11}, {"Município", 49}}},
     {"F21R1.DAT", OpenLeaveDialog, LeaveLines, DeleteRecordOf<LeaveRegister>, ListKind::ByKind,

@@ -17,6 +17,7 @@
 #include "shell/command_dispatch.h"
 #include "shell/employer_lookup.h"
 #include "shell/first_start.h"
+#include "shell/help.h"
 #include "shell/status_area.h"
 #include "shell/toolbar.h"
 #include "shell/working_date.h"
@@ -52,8 +53,13 @@ Shell::Shell() {
 
 int Shell::Run() {
   ui::SetMainWindow(&window_);
+  // F1 in a dialog opens the manual at the dialog's section.
+  ui::SetHelpHandler([](ui::Window* owner, const std::string& section) { OpenHelp(owner, section); });
   struct Reset {
-    ~Reset() { ui::SetMainWindow(nullptr); }
+    ~Reset() {
+      ui::SetMainWindow(nullptr);
+      ui::SetHelpHandler(nullptr);
+    }
   } reset;
   ui::CurrentBackend().ShowMainWindow(window_);
 

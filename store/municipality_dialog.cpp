@@ -134,12 +134,9 @@ void OpenMunicipalityDialog(ui::Window* owner, Session& s) {
 
 std::vector<std::string> MunicipalityListLines(const Session&, const std::string& reference) {
   const std::string key = Trim(reference);
-  const size_t keyLength = ui::Utf8Length(key);
   std::vector<std::pair<std::string, RegisteredMunicipality>> shown;
   for (RegisteredMunicipality& r : ReadMunicipalityRegister()) {
-    if (!key.empty() && CompareKey(r.code, key, keyLength) != 0 &&
-        CompareKey(r.name, key, keyLength) != 0)
-      continue;
+    if (!ContainsKey(r.code, key) && !ContainsKey(r.name, key)) continue;
     std::string order = MunicipalityKey(r.name) + " " + ui::Utf8Upper(r.uf);
     shown.emplace_back(std::move(order), std::move(r));
   }

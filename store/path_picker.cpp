@@ -70,6 +70,13 @@ std::string RememberedPath(const std::string& key1, const std::string& key2,
   return path;
 }
 
+void RememberPath(const std::string& key1, const std::string& key2, const std::string& key3,
+                  const std::string& path, bool folderOnly) {
+  const std::string key = PlaceKey(key1, key2, key3);
+  std::string previous;
+  Remember(key, FindRemembered(key, previous), folderOnly, path);
+}
+
 bool ChooseFileOrFolder(ui::Dialog& owner, int control, const std::string& key1,
                         const std::string& key2, const std::string& key3, bool folderOnly,
                         int filterKind) {

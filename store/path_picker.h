@@ -17,6 +17,10 @@ bool ChooseFileOrFolder(ui::Dialog& owner, int control, const std::string& key1,
                         const std::string& key2, const std::string& key3, bool folderOnly,
                         int filterKind);
 
+// Remembers `path` under the key, as a choice in the picker would.
+void RememberPath(const std::string& key1, const std::string& key2, const std::string& key3,
+                  const std::string& path, bool folderOnly);
+
 // The path last chosen under the key; empty when none.
 std::string RememberedPath(const std::string& key1, const std::string& key2,
                            const std::string& key3);

@@ -76,6 +76,14 @@ int CompareKey(const std::string& a, const std::string& b, size_t n) {
   return 0;
 }
 
+bool ContainsKey(const std::string& text, const std::string& key) {
+  if (key.empty()) return true;
+  std::vector<char32_t> t = ui::Utf8Decode(text), k = ui::Utf8Decode(key);
+  for (char32_t& c : t) c = KeyChar(c);
+  for (char32_t& c : k) c = KeyChar(c);
+  return std::search(t.begin(), t.end(), k.begin(), k.end()) != t.end();
+}
+
 std::string DigitsOnly(const std::string& text, size_t maxDigits) {
   return KeepChars(text, maxDigits, IsDigitChar);
 }

@@ -26,6 +26,9 @@ std::string StripAccentsText(const std::string& text);
 // StripAccents removes; a position past the end of a text counts as the
 // character 0. Returns -1, 0 or 1.
 int CompareKey(const std::string& a, const std::string& b, size_t n);
+// Whether `key` appears anywhere in `text`, case and accents ignored as
+// CompareKey ignores them; an empty key appears in every text.
+bool ContainsKey(const std::string& text, const std::string& key);
 
 // The digits of the text, at most maxDigits of them (the first ones).
 std::string DigitsOnly(const std::string& text, size_t maxDigits = std::string::npos);

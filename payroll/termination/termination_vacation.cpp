@@ -5,6 +5,7 @@
 #include "payroll/rounding.h"
 #include "payroll/vacation/date_steps.h"
 #include "payroll/vacation/entitled_days.h"
+#include "payroll/vacation/vacation_deadlines.h"
 
 namespace tv {
 
@@ -25,7 +26,7 @@ VacationChain SplitVacationChain(const Date& acquisitionStart, const Date& leavi
 }
 
 Date ConcessionDeadline(const Date& acquisitionEnd, int days) {
-  const Date concessionEnd = AcquisitionEnd(NextDay(acquisitionEnd));
+  const Date concessionEnd = ConcessionPeriodEnd(acquisitionEnd);
   return AddDays(concessionEnd, 1 - days);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "payroll/receipt/payment_date.h"
+#include "payroll/vacation/vacation_deadlines.h"
 #include "payroll/vacation/acquisition_update.h"
 #include "payroll/vacation/date_steps.h"
 #include "payroll/vacation/entitled_days.h"
@@ -30,7 +31,7 @@ VacationSaveResult Refuse(ui::Window* owner, const char* text, int focus) {
   return r;
 }
 
-bool Confirm(ui::Window* owner, const char* text) {
+bool Confirm(ui::Window* owner, const std::string& text) {
   return ui::MessageBox(owner, text, kCaption, ui::kMbYesNo | ui::kIconQuestion) == ui::kAnswerYes;
 }
 
@@ -119,6 +120,17 @@ VacationSaveResult SaveVacation(ui::Window* owner, VacationDraft& draft,
   payment.vacationStart = v.start;
   refused.focus = kPaymentControl;
   if (!CheckPaymentDate(owner, payment)) return refused;
+  if (PaidLate(v) && !Confirm(owner, "CLT art. 145:\n\nO pagamento das férias deve ser feito até " +
+                                         FormatDate(LatestPaymentDate(v.start)) +
+                                         ", 2 dias antes do início.\n\nConfirma assim mesmo?"))
+    return refused;
+  refused.focus = kConcessionStartControl;
+  if (DueInDouble(v) &&
+      !Confirm(owner, "CLT art. 137:\n\nO período concessivo terminou em " +
+                          FormatDate(ConcessionPeriodEnd(v.acquisitionEnd)) +
+                          ".\n\nAs férias concedidas depois dele são devidas em dobro.\n\n"
+                          "Confirma assim mesmo?"))
+    return refused;
 
   // Written: the record first, so that a receipt that fails leaves the
   // vacation saved and the other receipts as they were spread.

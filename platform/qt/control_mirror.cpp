@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/picture_widget.h"
@@ -64,6 +65,14 @@ void ApplyEdit(const ui::Control& c, QWidget* w) {
   }
 }
 
+// The drop-down of a combo is as wide as its longest item, with room for
+// the frame and the scroll bar.
+void FitDropDown(QComboBox* combo) {
+  QAbstractItemView* v = combo->view();
+  const int scroll = v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+  v->setMinimumWidth(v->sizeHintForColumn(0) + 2 * v->frameWidth() + scroll + 8);
+}
+
 // `recut`: the lines are shown again even when they have not changed.
 void ApplyItems(const ui::Control& c, ControlView& view, bool recut = false) {
   if (view.applied && view.items == c.items && !recut) return;
@@ -71,6 +80,7 @@ void ApplyItems(const ui::Control& c, ControlView& view, bool recut = false) {
   if (auto* combo = qobject_cast<QComboBox*>(view.widget)) {
     combo->clear();
     combo->addItems(items);
+    FitDropDown(combo);
   } else if (auto* list = qobject_cast<QListWidget*>(view.widget)) {
     list->clear();
     list->addItems(items);
@@ -85,8 +95,10 @@ void ApplyCombo(const ui::Control& c, QComboBox* combo) {
   if (combo->isEditable()) {
     combo->lineEdit()->setMaxLength(c.limit > 0 ? c.limit : kNoLimit);
     if (combo->currentText() != ToQ(c.text)) combo->setEditText(ToQ(c.text));
+    // A long option shows its code and the start of its text.
+    if (!combo->hasFocus()) combo->lineEdit()->setCursorPosition(0);
   }
-  if (c.dropWidth > 0) combo->view()->setMinimumWidth(c.dropWidth);
+  if (c.dropWidth > combo->view()->minimumWidth()) combo->view()->setMinimumWidth(c.dropWidth);
 }
 
 void ApplyList(const ui::Control& c, QListWidget* list) {

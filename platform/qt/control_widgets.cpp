@@ -1,5 +1,6 @@
 #include "platform/qt/control_widgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -58,6 +59,9 @@ QWidget* CreateCombo(const ui::Control& c, QWidget* parent) {
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   if (combo->isEditable()) combo->setCompleter(nullptr);  // the dialog chooses by typing
+  // The drop-down is made as wide as its longest item (control_mirror), so
+  // nothing is cut, least of all in the middle of a text.
+  combo->view()->setTextElideMode(Qt::ElideNone);
   return combo;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/up_down_widget.h"
+#include "platform/ui/backend.h"
 
 namespace tv::qt {
 namespace {
@@ -251,6 +252,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     e->accept();
     Deliver({ui::Message::Command, ui::kIdCancel, ui::Notify::Clicked});
+    return;
+  }
+  if (e->key() == Qt::Key_F1) {
+    e->accept();
+    ui::RequestHelp(model_, model_->Name());
     return;
   }
   if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {

@@ -6,9 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QPointer>
 #include <QTimer>
 #include <map>
@@ -18,30 +15,14 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/input_recorder.h"
 #include "platform/qt/main_frame.h"
+#include "platform/qt/manual_window.h"
 #include "platform/qt/message_box_qt.h"
 #include "platform/qt/picture.h"
+#include "platform/qt/portuguese.h"
 #include "platform/qt/toolbar_images.h"
 #include "platform/sys/process.h"
 
 namespace tv::qt {
-
-namespace {
-
-// The standard dialogs (files, fonts, printers, colours) and the edit
-// menus of the controls speak the program's language, Brazilian Portuguese
-// (Qt's own translations, package qt6-translations-l10n).
-void InstallPortuguese() {
-  const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
-  QLocale::setDefault(portuguese);
-  auto* translator = new QTranslator(qApp);
-  if (translator->load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
-}
-
-}  // namespace
 
 struct QtBackend::Impl {
   int argc = 0;                       // QApplication keeps a reference to it
@@ -129,6 +110,7 @@ QtBackend::QtBackend(int argc, char** argv, const Options& options)
   impl_->argc = given ? argc : 1;
   if (!QApplication::instance()) {
     if (!options.platform.empty()) qputenv("QT_QPA_PLATFORM", options.platform.c_str());
+    PreparePortugueseDates();
     impl_->app = std::make_unique<QApplication>(impl_->argc, given ? argv : defaultArgv);
   }
   // One style everywhere, so that the controls fit the dialog-unit layouts.
@@ -252,5 +234,9 @@ std::vector<ui::PendingInput> QtBackend::TakePending() { return impl_->recorder.
 void QtBackend::Dispatch(const ui::PendingInput& in) { impl_->recorder.Dispatch(in); }
 
 bool QtBackend::OpenExternal(const std::string& target) { return sys::OpenWithDesktop(target); }
+
+bool QtBackend::ShowManual(const std::string& path, const std::string& section) {
+  return ShowManualWindow(impl_->OwnerWidget(nullptr), path, section);
+}
 
 }  // namespace tv::qt

@@ -54,6 +54,7 @@ class QtBackend : public ui::Backend {
   std::vector<ui::PendingInput> TakePending() override;
   void Dispatch(const ui::PendingInput& in) override;
   bool OpenExternal(const std::string& target) override;
+  bool ShowManual(const std::string& path, const std::string& section) override;
 
  private:
   struct Impl;

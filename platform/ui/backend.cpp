@@ -2,12 +2,19 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <utility>
 
 namespace tv::ui {
 namespace {
 Backend* gBackend = nullptr;
 MainWindow* gMainWindow = nullptr;
+HelpHandler gHelp;
 }  // namespace
+
+void SetHelpHandler(HelpHandler handler) { gHelp = std::move(handler); }
+void RequestHelp(Window* owner, const std::string& section) {
+  if (gHelp) gHelp(owner, section);
+}
 
 void SetBackend(Backend* b) { gBackend = b; }
 bool HasBackend() { return gBackend != nullptr; }

@@ -3,6 +3,7 @@
 // loops, show message boxes and choices, cursors, and hand pending input to
 // the message pump. Exactly one backend is current in a process; the
 // headless one is used by tests and `--script`, the Qt one by the program.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ class Backend {
 
   // Opens a document or web address with the desktop's handler.
   virtual bool OpenExternal(const std::string& target) = 0;
+  // Shows the HTML manual at `path` in a window of the program, at the
+  // element whose id is `section` ("" the top). False when the backend has
+  // no such window.
+  virtual bool ShowManual(const std::string& path, const std::string& section) { return false; }
 
  private:
   Cursor cursor_ = Cursor::Arrow;
@@ -62,6 +67,12 @@ class Backend {
 void SetBackend(Backend* b);
 Backend& CurrentBackend();
 bool HasBackend();
+
+// What F1 in a dialog asks for: the program sets the handler (the manual at
+// the section of the dialog's template); without one F1 does nothing.
+using HelpHandler = std::function<void(Window* owner, const std::string& section)>;
+void SetHelpHandler(HelpHandler handler);
+void RequestHelp(Window* owner, const std::string& section);
 
 // The main window, when the program has one.
 void SetMainWindow(MainWindow* w);

@@ -19,6 +19,7 @@ int RecordNumberColumn(ListKind kind) {
     case ListKind::ByKind: return 82;
     case ListKind::Yearly: return 70;
     case ListKind::Mode69: return 104;
+    case ListKind::Workers: return 112;
   }
   return 60;
 }

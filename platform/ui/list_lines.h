@@ -15,6 +15,8 @@ enum class ListKind {
   ByKind,          // lists whose register kind is 4 or more: number at 82
   Yearly,          // yearly health files, granted vacations: number at 70, year at 66
   Mode69,          // lists of mode 69: number at 104, year at 100
+  Workers,         // the worker register's list (code, name, CPF, admission,
+                   // job title, situation): number at 112
 };
 
 int RecordNumberColumn(ListKind kind);

@@ -9,6 +9,7 @@
 #include "print/forms/record_texts.h"
 #include "print/report_window.h"
 #include "registers/employer_register.h"
+#include "registers/job_title_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
 #include "text/control_forms.h"
@@ -25,7 +26,6 @@ constexpr int kCompetence = 102;
 constexpr int kPrint = 330;
 constexpr int kConfiguration = 331;
 
-constexpr int kWorkerJobTitle = 87;
 constexpr int kWorkerAdmission = 68;
 
 std::string Column(const std::string& text, size_t width) {

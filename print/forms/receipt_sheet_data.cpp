@@ -8,6 +8,7 @@
 #include "payroll/receipt/receipt_totals.h"
 #include "print/forms/record_texts.h"
 #include "registers/employer_register.h"
+#include "registers/job_title_register.h"
 #include "registers/worker_register.h"
 #include "store/record_data.h"
 #include "text/dates.h"
@@ -17,7 +18,6 @@
 namespace tv {
 namespace {
 
-constexpr int kWorkerJobTitle = 87;
 
 std::string Field(const RegisterDef& def, long n, int field) {
   std::string text;

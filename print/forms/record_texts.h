@@ -27,9 +27,4 @@ std::string JoinNonEmpty(std::initializer_list<std::string> parts, const char* s
 // removed) of employer record n.
 std::string EmployerKeyOf(long record);
 
-// The names of the employer's job titles of these codes, in their order; a
-// code the register does not hold stays as it is.
-std::vector<std::string> JobTitleNames(const std::string& employerKey,
-                                       const std::vector<std::string>& codes);
-
 }  // namespace tv

@@ -8,6 +8,7 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/backup_set.h"
+#include "store/path_picker.h"
 #include "tests/admin/backup_fixture.h"
 
 namespace tv {
@@ -49,22 +50,40 @@ class BackupDialogTest : public test::BackupTest {
 
 TEST(BackupFolderRule, TheProgramsOwnRootIsRefusedExceptItsOutputFolder) {
   struct Case {
+    const char* working;
     const char* chosen;
     bool allowed;
   } cases[] = {
-      {"/home/ana/Tavu/Copias", false},
-      {"/home/ana/Tavu", false},
-      {"../Copias", false},
-      {"/home/ana/Tavu/Arquivos/../Tirvano/x", false},
-      {"/home/ana/Tavu/Arquivos/Copias", true},
-      {"/home/ana/Tavu/Arquivos", true},
-      {"/media/pendrive", true},
-      {"/home/ana/Copias", true},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu/Copias", false},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu", false},
+      {"/home/ana/Tavu/Tirvano", "../Copias", false},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu/Arquivos/../Tirvano/x", false},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu/Arquivos/Copias", true},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu/Arquivos", true},
+      {"/home/ana/Tavu/Tirvano", "/media/pendrive", true},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Copias", true},
+      {"/home/ana/Tavu/Tirvano", "/home/ana/Tavu2", true},
+      // a data folder elsewhere: its neighbours are ordinary folders, the
+      // product folder is not
+      {"/srv/folha/dados", "/srv/folha/copias", true},
+      {"/srv/folha/dados", "copias", true},
+      {"/srv/folha/dados", "/home/ana/Tavu/Copias", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsBackupFolderAllowed("/home/ana/Tavu/Tirvano", c.chosen, "/home/ana/Tavu"), c.allowed)
-        << c.chosen;
+    EXPECT_EQ(IsBackupFolderAllowed(c.working, c.chosen, "/home/ana/Tavu"), c.allowed)
+        << c.working << " -> " << c.chosen;
   }
+}
+
+// After the success message the dialog names the archive it wrote, and the
+// folder is the one the next backup (and the folder choice) starts from.
+TEST_F(BackupDialogTest, GravarNamesTheArchiveAndRemembersTheFolder) {
+  PutData();
+  Run("set 100 ../../pendrive\nclick 1\nexpect-control 150 \"Arquivo gravado: " + Pendrive() +
+      "/Tavu01.zip\"\n");
+  EXPECT_EQ(RememberedPath("COPSEG", "", ""), Pendrive());
+  Run("expect-control 100 " + Pendrive() + "\n");
+  EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
 }
 
 TEST_F(BackupDialogTest, GravarPacksTheRecordFilesOfEveryCaseAndMirrorsTheFolders) {

@@ -183,17 +183,25 @@ TEST_F(EventEnvelopeTest, RectificationWithoutReceiptIsRefused) {
   EXPECT_TRUE(IsXmlError());
 }
 
+// The missing transmitter is what the operator is told, not what the
+// inscription of a transmitter nobody chose would lack.
 TEST_F(EventEnvelopeTest, TransmitterNotInformedIsReported) {
   transmitter_ = {"", {8, "", "", ""}};
   WriteEmployerEvent();
   EXPECT_TRUE(IsXmlError());
-  ASSERT_EQ(Boxes().size(), 2u);  // the missing inscription is said once
-  EXPECT_EQ(Boxes()[0].caption, "GetInsc");
+  ASSERT_EQ(Boxes().size(), 1u) << Output();
+  EXPECT_EQ(Boxes()[0].caption, "Transmissor");
+  EXPECT_EQ(
+      Boxes()[0].text.rfind("Informe o transmissor do eSocial no cadastro do responsável.", 0), 0u);
+}
+
+TEST_F(EventEnvelopeTest, AResponsibleTransmitterWithoutInscriptionIsReported) {
+  transmitter_ = {"2", {8, "", "", ""}};
+  WriteEmployerEvent();
+  EXPECT_TRUE(IsXmlError());
+  ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes()[0].text,
             "Responsável deve ter:\n\nCNPJ - pessoa jurídica\nCPF - pessoa física\n");
-  EXPECT_EQ(Boxes()[1].caption, "Transmissor");
-  EXPECT_EQ(
-      Boxes()[1].text.rfind("Informe o transmissor do eSocial no cadastro do responsável.", 0), 0u);
 }
 
 TEST_F(EventEnvelopeTest, LotThatCannotBeWrittenLeavesNoLotFile) {

@@ -4,6 +4,7 @@
 #include "efiles/table_event_sources.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "efiles/table_event_run.h"
 #include "registers/employer_register.h"
@@ -56,6 +57,29 @@ class TableEventSourcesTest : public test::XmlTest {
                   test::BuildRecord(s, {{0, "00003"}, {14, "0"}, {25, "00001"}})});
   }
 };
+
+// A data folder of an older version kept the responsible's job title where
+// the transmitter is: the first read moves it to the job title field and
+// reads the transmitter as not informed.
+TEST_F(TableEventSourcesTest, AJobTitleInTheTransmitterFieldMovesOnFirstRead) {
+  std::string old = test::BuildRecord(ResponsibleRegister(), {{0, "00001"}, {1, "ESCRITÓRIO"}});
+  old.replace(654, 8, "CONTADOR");
+  WriteRecords("F08R1.DAT", {old});
+  EmployerTables t;
+  ASSERT_TRUE(ReadEmployerTables(0, t));
+  EXPECT_EQ(t.transmitter.who, "");
+  std::ifstream in("F08R1.DAT", std::ios::binary);
+  const std::string mended((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(mended.size(), 1000u);
+  EXPECT_EQ(mended.substr(432, 10), "CONTADOR  ");
+  EXPECT_EQ(mended.substr(654, 40), std::string(40, ' '));
+  EXPECT_EQ(mended.substr(0, 432), old.substr(0, 432));
+  // A transmitter is left where it is.
+  WriteRecords("F08R1.DAT",
+               {test::BuildRecord(ResponsibleRegister(), {{0, "00001"}, {23, "SÓCIO"}, {33, "2"}})});
+  ASSERT_TRUE(ReadEmployerTables(0, t));
+  EXPECT_EQ(t.transmitter.who, "2");
+}
 
 TEST_F(TableEventSourcesTest, EmployerWithItsProcessesAndLotations) {
   EmployerTables t;

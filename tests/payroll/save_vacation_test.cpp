@@ -5,6 +5,7 @@
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/stored_entries.h"
+#include "payroll/vacation/vacation_deadlines.h"
 #include "payroll/vacation/vacation_pay.h"
 #include "platform/sys/folder.h"
 #include "registers/worker_register.h"
@@ -235,6 +236,21 @@ TEST_F(SaveVacationTest, ChecksInOrder) {
          d.vacation.paymentDate = Date{9, 1, 2025};
        },
        false, "A data do pagamento deve ser de 10 dias antes até o início da concessão."},
+      {"paid later than two days before the start",
+       [](VacationDraft& d) {
+         d.vacation.paymentDate = Date{19, 1, 2025};
+       },
+       true,
+       "CLT art. 145:\n\nO pagamento das férias deve ser feito até 18/01/2025, 2 dias antes do "
+       "início.\n\nConfirma assim mesmo?"},
+      {"past the concession period",
+       [](VacationDraft& d) {
+         d.vacation.acquisitionStart = Date{1, 1, 2023};
+         d.vacation.acquisitionEnd = Date{31, 12, 2023};
+       },
+       true,
+       "CLT art. 137:\n\nO período concessivo terminou em 31/12/2024.\n\nAs férias concedidas "
+       "depois dele são devidas em dobro.\n\nConfirma assim mesmo?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,6 +261,27 @@ TEST_F(SaveVacationTest, ChecksInOrder) {
     EXPECT_EQ(LastBoxText(), c.message);
     EXPECT_TRUE(ReadWorkerVacations("00001", 2024, 2026).empty());
   }
+}
+
+// The legal deadlines are warnings: confirmed, the vacation is saved.
+TEST_F(SaveVacationTest, LatePaymentAndAPastConcessionPeriodSaveWhenConfirmed) {
+  VacationDraft d = Draft();
+  d.vacation.acquisitionStart = Date{1, 1, 2023};
+  d.vacation.acquisitionEnd = Date{31, 12, 2023};
+  d.vacation.paymentDate = Date{20, 1, 2025};
+  backend_.QueueAnswer(ui::kAnswerYes);
+  backend_.QueueAnswer(ui::kAnswerYes);
+  EXPECT_EQ(SaveVacation(nullptr, d, options_).outcome, VacationSaveOutcome::kSaved) << Output();
+  EXPECT_EQ(ReadWorkerVacations("00001", 2024, 2026).size(), 1u);
+  // The concession period is the twelve months after the acquisition
+  // period; a concession ending on its last day is in time.
+  EXPECT_EQ(ConcessionPeriodEnd(Date{29, 2, 2024}), (Date{28, 2, 2025}));
+  VacationRecord v;
+  v.acquisitionEnd = Date{31, 12, 2024};
+  v.end = Date{31, 12, 2025};
+  EXPECT_FALSE(DueInDouble(v));
+  v.end = Date{1, 1, 2026};
+  EXPECT_TRUE(DueInDouble(v));
 }
 
 TEST_F(SaveVacationTest, StartNearARestDayAsksFirst) {

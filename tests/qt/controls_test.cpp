@@ -1,14 +1,20 @@
 // Controls as the operator meets them: one font family, Portuguese standard
-// dialogs, read-only values that can be read and copied, arrow keys that
-// step a competence, the login's first focus, and the manual without a
-// viewer.
+// dialogs, combos that show whole options, read-only values that can be
+// read and copied, arrow keys that step a competence, the login's first
+// focus, and the manual without a viewer.
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QFontInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest/QTest>
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +25,7 @@
 #include "platform/qt/dialog_window.h"
 #include "resources/resources.h"
 #include "shell/help.h"
+#include "platform/ui/controls.h"
 #include "store/session.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -47,6 +54,31 @@ TEST_F(ControlsTest, StandardDialogsAndEditMenusSpeakPortuguese) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Procurar em:");
   EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), "Selecionar cor");
+  // the file dialog's kinds of entry, which Qt's catalogues lack, and its
+  // dates, written in the system's locale
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Pasta");
+  EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13/12/2026");
+}
+
+// A narrow combo of long options: the drop-down takes the width of the
+// longest, cuts none of them, and the closed box shows the code and the
+// start of the chosen text.
+TEST_F(ControlsTest, CombosShowWholeOptionsAndTheStartOfTheChosenOne) {
+  ui::Dialog& d = MakeDialog("DIALOG TQCOMBO \"x\" 0 0 120 60\nCOMBO 100 \"\" 5 5 40 60\nEND\n");
+  const std::string longest =
+      "02 - Rescisão sem justa causa, por iniciativa do empregador, inclusive rescisão antecipada";
+  ui::AddItem(d, 100, "01 - Rescisão com justa causa, por iniciativa do empregador");
+  ui::AddItem(d, 100, longest);
+  qt::DialogWindow w(d, nullptr, {});
+  ui::SetCurrentItem(d, 100, 1);
+  w.Mirror();
+  auto* combo = qobject_cast<QComboBox*>(w.ControlWidget(100));
+  ASSERT_NE(combo, nullptr);
+  const int needed = combo->view()->fontMetrics().horizontalAdvance(QString::fromStdString(longest));
+  EXPECT_GE(combo->view()->minimumWidth(), needed);
+  EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(combo->currentText().toStdString(), longest);
+  EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "the box shows the code, not the end";
 }
 
 TEST_F(ControlsTest, DisabledValueIsReadOnlyReadableAndSelectable) {
@@ -109,24 +141,32 @@ TEST_F(ControlsTest, LoginStartsOnThePasswordOfThePreselectedUser) {
 }
 
 // F1 on a desktop without a viewer for the manual: xdg-open finds no
-// handler, the program says so, and no child process is left behind.
-TEST_F(ControlsTest, ManualWithoutAViewerIsReportedAndTheChildReaped) {
+// handler, the program shows the manual in a window of its own at the
+// section asked for, and no child process is left behind.
+TEST_F(ControlsTest, ManualWithoutAViewerOpensInsideTheProgram) {
   const std::string fake = TempPath("xdg-open");
   std::ofstream(fake) << "#!/bin/sh\nexit 3\n";
   chmod(fake.c_str(), 0755);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (TempPath("") + ":" + path).c_str(), 1);
-  std::string text;
+  QString source, shown;
+  bool scrolled = false;
   std::shared_ptr<bool> done = Play({
-      When<QMessageBox>([&] {
-        text = qobject_cast<QMessageBox*>(TopModal())->text().toStdString();
-        Press(Qt::Key_Return);
-      }),
+      Step([] { return TopModal() && TopModal()->objectName() == "tvManual"; },
+           [&] {
+             auto* browser = TopModal()->findChild<QTextBrowser*>();
+             source = browser->source().toLocalFile();
+             shown = browser->toPlainText();
+             scrolled = browser->verticalScrollBar()->value() > 0;
+             Press(Qt::Key_Escape);
+           }),
   });
-  OpenHelp(nullptr);
+  OpenHelp(nullptr, "copia");
   WaitUntil(done);
   setenv("PATH", path.c_str(), 1);
-  EXPECT_EQ(text, "Erro ao abrir a ajuda.");
+  EXPECT_TRUE(source.endsWith("/Tv0.html")) << source.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Cópia de segurança")));
+  EXPECT_TRUE(scrolled) << "opened at the section, not at the top";
   errno = 0;
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD) << "a child process was left unreaped";

@@ -34,6 +34,14 @@ TEST(CompareKey, IgnoresCaseAndAccentsPositionByPosition) {
     EXPECT_EQ(CompareKey(c.a, c.b, c.n), c.result) << c.a << " / " << c.b << " / " << c.n;
 }
 
+TEST(ContainsKey, FindsTheKeyAnywhereIgnoringCaseAndAccents) {
+  EXPECT_TRUE(ContainsKey("PADARIA PÃO QUENTE", "pao"));
+  EXPECT_TRUE(ContainsKey("MATRIZ - FILIAL 2", "filial"));
+  EXPECT_TRUE(ContainsKey("qualquer", ""));
+  EXPECT_FALSE(ContainsKey("OFICINA", "OFICINAS"));
+  EXPECT_FALSE(ContainsKey("ÑANDU", "NANDU"));  // Ñ keeps its tilde
+}
+
 TEST(Filters, KeepWhatTheyAreAskedTo) {
   EXPECT_EQ(DigitsOnly("(11) 98765-4321"), "11987654321");
   EXPECT_EQ(DigitsOnly("12.345.678", 5), "12345");
