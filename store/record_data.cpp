@@ -2,7 +2,9 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "store/field_text.h"
+#include "store/record_write.h"
 
 namespace tv {
 namespace {
@@ -58,22 +60,13 @@ bool SaveData(ui::Dialog& owner, const std::string& path, int L, FieldWidths wid
       !AllocateBuffer(&owner, static_cast<size_t>(L), record, "SaveData")) {
     return false;
   }
-  sys::File file = fopen3(path, L, n, mode, reuse);
-  if (!file) return false;
   record.clear();
   for (int i = 0; i < widths.count; ++i) {
     size_t width = static_cast<size_t>(widths[i]);
-    std::string text = ui::GetText(owner, kFirstFieldControl + i, width);
-    record += PadField(CleanFieldText(text), width);
+    ui::AppendLeftIn(record, ui::GetText(owner, kFirstFieldControl + i, width), width);
   }
-  // One write of the whole record: a rewrite touches exactly its L bytes and
-  // an append lands whole after the records of other workstations.
-  file.Write(record);
-  if (!file.Close()) {
-    Show(&owner, "Erro ao escrever no arquivo.", "SaveData");
-    return false;
-  }
-  return true;
+  return WriteRecord(&owner, path, L, n, mode, reuse, record, "SaveData",
+                     "Erro ao escrever no arquivo.");
 }
 
 bool ReadField(ui::Window* owner, sys::File* file, long n, std::string& text, int fieldIndex,

@@ -105,7 +105,9 @@ TEST_F(ReceiptFileTest, TwoWritersAddingTheSameReceiptsStoreEachOnce) {
       (void)!::read(start[0], &c, 1);
       ReceiptFileWriter writer(march_);
       for (int n = 1; n <= kReceipts; ++n)
-        if (!writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w))) ::_exit(1);
+        if (writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w)) !=
+            ReceiptWrite::kWritten)
+          ::_exit(1);
       ::_exit(0);
     }
     children.push_back(pid);
