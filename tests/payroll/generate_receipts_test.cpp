@@ -125,6 +125,85 @@ TEST_F(GenerateReceiptsTest, StopBetweenWorkersAndRefusalsBeforeTheRun) {
   EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
 }
 
+ImportLine Line(const std::string& worker, int code, const std::string& reference, double amount,
+                int line) {
+  ImportLine l;
+  l.workerKey = worker;
+  l.code = code;
+  l.reference = reference;
+  l.amount = amount;
+  l.line = line;
+  return l;
+}
+
+// An accented reference from the entries file is stored one byte a
+// character: every record whole, the run's count true.
+TEST_F(GenerateReceiptsTest, AccentedImportLinesKeepTheFileWhole) {
+  in_.existing = kDiscardExisting;
+  in_.imports = {Line("00001", 50, "Açú", 250, 1), Line("3", 150, "çãõ", 20, 2)};
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+  EXPECT_EQ(result.generated, 2);
+  EXPECT_EQ(result.problems, std::vector<std::string>{"O trabalhador 00002 não tem salário base."});
+  EXPECT_EQ(test::ReadBytes("R61/202503.DAT").size(), 2u * kReceiptRecordLength);
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00003", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00001", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  std::vector<std::string> references;
+  for (const ReceiptEntry& e : r.entries)
+    if (e.code == 50) references.push_back(e.reference);
+  EXPECT_EQ(references, std::vector<std::string>{"Açú"});
+  EXPECT_EQ(Output(), "");
+}
+
+// A line for a worker who gets no receipt in the run (unknown, of another
+// employer, not yet admitted) refuses the run, naming the line.
+TEST_F(GenerateReceiptsTest, ImportLineOfAWorkerOutsideTheRunRefusesIt) {
+  const std::string before = test::ReadBytes("R61/202503.DAT");
+  in_.importPath = "lanc.txt";
+  for (const char* worker : {"00009", "00005", "4"}) {
+    SCOPED_TRACE(worker);
+    in_.imports = {Line("1", 50, "", 10, 3), Line(worker, 50, "", 10, 7)};
+    EXPECT_TRUE(GenerateReceipts(nullptr, in_, nullptr).refused);
+    EXPECT_EQ(LastBoxText(), std::string("Arquivo lanc.txt, linha 7: o trabalhador ") + worker +
+                                 " não tem recibo nesta geração (não existe, é de outro empregador "
+                                 "ou não trabalha na competência).\n\nNenhum recibo foi gerado.");
+    EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
+  }
+}
+
+// Another workstation saves a worker's receipt (a vacation spread into it)
+// after the run read the month: the run reads it again and keeps what was
+// saved instead of writing over it from what it read at its start.
+TEST_F(GenerateReceiptsTest, ReceiptSavedElsewhereDuringTheRunIsNotOverwritten) {
+  in_.existing = kKeepExisting;
+  StoredReceipt first;
+  first.workerKey = "00001";
+  first.paymentDate = {5, 4, 2025};
+  first.baseSalary = 1518;
+  first.entries = {StoredEntry(kEarning, 1, "1", 1518)};
+  ASSERT_TRUE(WriteReceipt(nullptr, kMarch, first));
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, [&](int done, int) {
+    if (done == 0) {  // the vacation of the other workstation
+      StoredReceipt vacation = first;
+      vacation.entries.push_back(StoredEntry(kEarning, 356, "10", 506));
+      vacation.entries.push_back(StoredEntry(kEarning, 684, "", 674.67));
+      EXPECT_TRUE(WriteReceipt(nullptr, kMarch, vacation));
+    }
+    return true;
+  });
+  EXPECT_EQ(result.generated, 1);
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00001", kFinalReceipt, r, found));
+  std::vector<int> codes;
+  for (const ReceiptEntry& e : r.entries) codes.push_back(e.code);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 356), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 684), codes.end());
+}
+
 // What the calculation takes from a worker's dependants, alimony, loans and
 // leaves.
 std::string RegisterPart(const CalculationContext& c) {
