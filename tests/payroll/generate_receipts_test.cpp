@@ -24,21 +24,7 @@ namespace {
 
 using test::StoredEntry;
 
-constexpr int kAdmission = 68;
 const Date kMarch = test::Competence(2025, 3);
-
-std::string Worker(const std::string& code, const std::string& employer, double salary,
-                   const std::string& admission) {
-  const std::string block =
-      WriteEntries({salary, {StoredEntry(kEarning, 1, "1", salary)}}).substr(0, 619);
-  return test::BuildRecord(WorkerRegister(), {{kWorkerCode, code},
-                                              {kWorkerName, "TRABALHADOR " + code},
-                                              {kWorkerEmployer, employer},
-                                              {kAdmission, admission},
-                                              {kWorkerSalaryType, "1"},
-                                              {kWorkerBaseSalary, block.substr(0, 18)},
-                                              {kWorkerFixedEntries, block.substr(18)}});
-}
 
 class GenerateReceiptsTest : public test::HeadlessTest {
  protected:
@@ -49,11 +35,11 @@ class GenerateReceiptsTest : public test::HeadlessTest {
     std::ofstream(kEmployerFile, std::ios::binary)
         << test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}});
     std::ofstream(kWorkerFile, std::ios::binary)
-        << Worker("00001", "00001", 1518, "01/01/2020")    // generated
-        << Worker("00002", "00001", 0, "01/01/2020")       // no base salary
-        << Worker("00003", "00001", 2000, "01/01/2020")    // stored receipt with item 777
-        << Worker("00004", "00001", 2000, "01/04/2025")    // admitted after the competence
-        << Worker("00005", "00002", 2000, "01/01/2020");  // another employer
+        << test::SalariedWorkerRecord("00001", "00001", 1518, "01/01/2020")    // generated
+        << test::SalariedWorkerRecord("00002", "00001", 0, "01/01/2020")       // no base salary
+        << test::SalariedWorkerRecord("00003", "00001", 2000, "01/01/2020")    // stored receipt with item 777
+        << test::SalariedWorkerRecord("00004", "00001", 2000, "01/04/2025")    // admitted after the competence
+        << test::SalariedWorkerRecord("00005", "00002", 2000, "01/01/2020");  // another employer
     StoredReceipt stale;
     stale.workerKey = "00003";
     stale.paymentDate = {5, 4, 2025};
