@@ -30,7 +30,8 @@ std::string ErrorList(const LotCheck& check) {
 // device, an empty or unreadable file.
 std::string Unreadable(const std::string& path) {
   sys::File file = sys::File::OpenRegularForRead(path);
-  if (!file && file.Error() == EISDIR) return "O caminho escolhido é uma pasta. Escolha um arquivo XML.";
+  if (!file && file.Error() == EISDIR)
+    return "O caminho escolhido é uma pasta. Escolha um arquivo XML.";
   if (!file && file.Error() == EINVAL)
     return "O caminho escolhido não é um arquivo comum. Escolha um arquivo XML.";
   if (!file) return "Erro ao abrir o arquivo XML.";

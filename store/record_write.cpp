@@ -47,7 +47,8 @@ sys::File OpenRecordInGate(const std::string& path, int L, long n, std::string& 
   // Read after entering the gate: what another workstation wrote before is
   // seen, and nobody writes until this file is closed.
   file.DiscardReadAhead();
-  if (!file.Seek(static_cast<int64_t>(n) * L) || file.Read(bytes.data(), bytes.size()) != bytes.size()) {
+  if (!file.Seek(static_cast<int64_t>(n) * L) ||
+      file.Read(bytes.data(), bytes.size()) != bytes.size()) {
     ui::MessageBox(nullptr, "Erro ao posicionar arquivo.", "fopen3", ui::kIconError);
     return {};
   }

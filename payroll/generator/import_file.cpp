@@ -27,9 +27,7 @@ constexpr int64_t kMaxImportBytes = 64 * 1024 * 1024;
 constexpr char kCaption[] = "Arquivo";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && DigitsOnly(text) == text;
-}
+bool AllDigits(const std::string& text) { return !text.empty() && DigitsOnly(text) == text; }
 
 // An amount as the operator writes it: "1234", "1234,56", "1.234,56" or
 // "1234.56", with an optional leading minus sign.

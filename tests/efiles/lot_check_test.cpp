@@ -66,7 +66,8 @@ TEST_F(LotCheckTest, MessagesAreInPortugueseWithoutPaths) {
   lot.erase(lot.find("</eventos>"));
   check = CheckEsocialLotFile(Write("cortado.xml", lot), nullptr);
   ASSERT_EQ(check.errors.size(), 1u);
-  EXPECT_EQ(check.errors[0].message.find("Erro de XML"), std::string::npos) << check.errors[0].message;
+  EXPECT_EQ(check.errors[0].message.find("Erro de XML"), std::string::npos)
+      << check.errors[0].message;
 }
 
 // Thousands of events under one Id are read one by one (a check of the Ids

@@ -14,6 +14,7 @@
 #include "tests/payroll/competence.h"
 #include "tests/payroll/entry_builder.h"
 #include "tests/payroll/file_bytes.h"
+#include "tests/payroll/generator_folder.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
@@ -30,16 +31,12 @@ class GenerateReceiptsTest : public test::HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    MakePeriodFolders();
-    test::CopyShipped("F31R0.DA2", "F31R0.DAT");
-    std::ofstream(kEmployerFile, std::ios::binary)
-        << test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}});
-    std::ofstream(kWorkerFile, std::ios::binary)
-        << test::SalariedWorkerRecord("00001", "00001", 1518, "01/01/2020")    // generated
-        << test::SalariedWorkerRecord("00002", "00001", 0, "01/01/2020")       // no base salary
-        << test::SalariedWorkerRecord("00003", "00001", 2000, "01/01/2020")    // stored receipt with item 777
-        << test::SalariedWorkerRecord("00004", "00001", 2000, "01/04/2025")    // admitted after the competence
-        << test::SalariedWorkerRecord("00005", "00002", 2000, "01/01/2020");  // another employer
+    test::MakeGeneratorFolder(
+        test::SalariedWorkerRecord("00001", "00001", 1518, "01/01/2020") +  // generated
+        test::SalariedWorkerRecord("00002", "00001", 0, "01/01/2020") +     // no base salary
+        test::SalariedWorkerRecord("00003", "00001", 2000, "01/01/2020") +  // stored receipt with item 777
+        test::SalariedWorkerRecord("00004", "00001", 2000, "01/04/2025") +  // admitted after the competence
+        test::SalariedWorkerRecord("00005", "00002", 2000, "01/01/2020"));  // another employer
     StoredReceipt stale;
     stale.workerKey = "00003";
     stale.paymentDate = {5, 4, 2025};

@@ -1,8 +1,6 @@
 #include "payroll/receipt/receipt_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -14,6 +12,7 @@
 #include "tests/payroll/competence.h"
 #include "tests/payroll/entry_builder.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/processes.h"
 
 namespace tv {
 namespace {
@@ -146,34 +145,18 @@ TEST_F(ReceiptFileTest, SaveRefusedWhenTheReceiptChangedSinceItWasOpened) {
 // Two workstations generating the same competence at once: each receipt is
 // stored once, whichever saved it last.
 TEST_F(ReceiptFileTest, TwoWritersAddingTheSameReceiptsStoreEachOnce) {
-  constexpr int kWriters = 2, kReceipts = 300;
-  int start[2];  // the writers start together when it closes
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int w = 0; w < kWriters; ++w) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)!::read(start[0], &c, 1);
+  constexpr int kReceipts = 300;
+  auto writer = [this](int w) {
+    return [this, w] {
       ReceiptFileWriter writer(march_);
       for (int n = 1; n <= kReceipts; ++n)
         if (writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w)) !=
             ReceiptWrite::kWritten)
-          ::_exit(1);
-      ::_exit(0);
-    }
-    children.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+          return 1;
+      return 0;
+    };
+  };
+  EXPECT_EQ(test::RunTogether({writer(0), writer(1)}), (std::vector<int>{0, 0}));
   const std::string bytes = FileBytes("R61/202503.DAT");
   ASSERT_EQ(bytes.size() % 701, 0u);
   std::set<std::string> keys;

@@ -3,8 +3,6 @@
 // spread into it does). Every receipt the second saved must still be in the
 // file at the end, and every record whole.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -17,9 +15,11 @@
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
 #include "tests/payroll/competence.h"
+#include "tests/payroll/generator_folder.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/payroll/worker_register_records.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/processes.h"
 
 namespace tv {
 namespace {
@@ -72,42 +72,18 @@ class ReceiptSharingTest : public test::HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    MakePeriodFolders();
-    test::CopyShipped("F31R0.DA2", "F31R0.DAT");
-    std::ofstream(kEmployerFile, std::ios::binary)
-        << test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}});
-    std::ofstream workers(kWorkerFile, std::ios::binary);
+    std::string workers;
     for (int w = 1; w <= kWorkers; ++w) {
       char code[8];
       std::snprintf(code, sizeof code, "%05d", w);
-      workers << test::SalariedWorkerRecord(code, "00001", 1500 + w, "01/01/2020");
+      workers += test::SalariedWorkerRecord(code, "00001", 1500 + w, "01/01/2020");
     }
+    test::MakeGeneratorFolder(workers);
   }
 };
 
 TEST_F(ReceiptSharingTest, GenerationNeverWritesOverAReceiptSavedElsewhere) {
-  int start[2];  // the stations start together when it closes
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int (*station)() : {GeneratingStation, EditingStation}) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)!::read(start[0], &c, 1);
-      ::_exit(station());
-    }
-    children.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+  EXPECT_EQ(test::RunTogether({GeneratingStation, EditingStation}), (std::vector<int>{0, 0}));
   const std::string bytes = test::ReadBytes(ReceiptFileName(kMarch));
   EXPECT_EQ(bytes.size(), static_cast<size_t>(kWorkers) * kReceiptRecordLength);
   ReceiptHistory history;

@@ -74,7 +74,9 @@ TEST_F(RecordWriteTest, RewriteInsideTheGateReadsTheRecordAsItIsNow) {
   ASSERT_TRUE(file);
   EXPECT_EQ(bytes, Record(kL, "R1"));
   ASSERT_TRUE(RewriteInGate(nullptr, file, kL, 1, ui::LeftIn("É1", kL), "Teste", "falhou"));
-  EXPECT_EQ(RecordAt("F.DAT", kL, 1), Record(kL, "\xC9" "1"));
+  EXPECT_EQ(RecordAt("F.DAT", kL, 1), Record(kL,
+                                             "\xC9"
+                                             "1"));
   EXPECT_EQ(RecordAt("F.DAT", kL, 2), Record(kL, "R2"));
   EXPECT_FALSE(OpenRecordInGate("F.DAT", kL, 3, bytes));
   EXPECT_EQ(LastBox(), "[fopen3] Erro ao posicionar arquivo.");
