@@ -45,13 +45,14 @@ sys::File OpenRecordInGate(const std::string& path, int L, long n, std::string& 
   if (!file || !EnterWriterGate(file)) return {};
   bytes.assign(static_cast<size_t>(L), ' ');
   // Read after entering the gate: what another workstation wrote before is
-  // seen, and nobody writes until this file is closed.
+  // seen, and nobody writes until this file is closed. A torn last record
+  // reads as far as it goes, completed with spaces.
   file.DiscardReadAhead();
-  if (!file.Seek(static_cast<int64_t>(n) * L) ||
-      file.Read(bytes.data(), bytes.size()) != bytes.size()) {
+  if (!file.Seek(static_cast<int64_t>(n) * L)) {
     ui::MessageBox(nullptr, "Erro ao posicionar arquivo.", "fopen3", ui::kIconError);
     return {};
   }
+  file.Read(bytes.data(), bytes.size());
   return file;
 }
 

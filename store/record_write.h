@@ -27,8 +27,9 @@ bool WriteRecord(ui::Window* owner, const std::string& path, int L, long& n, int
 
 // Record n open for a read-modify-write: inside the file's writer gate, so
 // that what is read of it now stays until the caller writes and closes.
-// `bytes` holds the record as read now. A closed file after telling the user
-// why (fopen3's reasons, "Sistema ocupado, tente novamente.").
+// `bytes` holds the record as read now, L bytes (a torn last record
+// completed with spaces). A closed file after telling the user why (fopen3's
+// reasons, "Sistema ocupado, tente novamente.").
 sys::File OpenRecordInGate(const std::string& path, int L, long n, std::string& bytes);
 
 // Record n of a file from OpenRecordInGate rewritten with the record text,
