@@ -45,6 +45,14 @@ TEST_F(LotCheckTest, ErrorsPastLine65535KeepTheirLine) {
   EXPECT_GT(check.errors[0].line, 70000);
   EXPECT_EQ(check.errors[0].message,
             "Elemento 'natRubr': o valor '100' não atende à regra 'pattern' do schema.");
+
+  // An error of the lot itself, past the same lines.
+  lot.replace(at, 22, "<natRubr>1000</natRubr>");
+  const size_t extra = lot.find("</eventos>");
+  lot.insert(extra, "<extra/>");
+  const LotCheck envelope = CheckEsocialLotFile(Write("envelope.xml", lot), nullptr);
+  ASSERT_EQ(envelope.errorCount, 1u);
+  EXPECT_EQ(envelope.errors[0].line, LineOf(lot, extra));
 }
 
 // An event whose element has no schema, and a text that is not XML: told in
