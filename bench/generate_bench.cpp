@@ -7,8 +7,10 @@
 // 1.5 dependants each (family allowance, IRRF, some alimony), a leave for
 // one in ten, a loan for one in five. `generate_bench plain` runs without
 // them, `generate_bench thirteenth` generates the thirteenth-salary
-// receipts (13/2025, the months 01 to 12 stored) instead of 03/2025; a number
-// as argument changes the count of workers.
+// receipts (13/2025, the months 01 to 12 stored) instead of 03/2025,
+// `generate_bench imports` gives the run an entries file of ten lines a
+// worker (read and parsed once, its lines found by worker); a number as
+// argument changes the count of workers.
 //
 // Prints the whole run, the time per worker, and where it goes: each part
 // of the run timed again on its own over the same folder:
@@ -56,6 +58,7 @@ using test::StoredEntry;
 
 int gWorkers = 10000;
 bool gRegisters = true;
+bool gImports = false;
 Date gCompetence{1, 3, 2025};
 
 double Seconds(Clock::time_point since) {
@@ -213,6 +216,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "plain")
       gRegisters = false;
+    else if (std::string(argv[i]) == "imports")
+      gImports = true;
     else if (std::string(argv[i]) == "thirteenth")
       gCompetence = {1, kThirteenthMonth, 2025};
     else if (std::atoi(argv[i]) > 0)
@@ -236,6 +241,16 @@ int main(int argc, char** argv) {
   in.paymentDate = ProposedPaymentDate(gCompetence, kFinalContent);
   in.employers = {{0, "00001"}};
   start = Clock::now();
+  if (gImports) {
+    std::string text;
+    for (int w = 1; w <= gWorkers; ++w)
+      for (int code : {30, 31, 32, 33, 34, 35, 50, 52, 55, 150})
+        text += std::to_string(w) + ";" + std::to_string(code) + ";;" + std::to_string(w % 97) +
+                ",50\n";
+    std::ofstream("ENTRIES.TXT", std::ios::binary) << text;
+    if (!ReadImportFile(nullptr, "ENTRIES.TXT", LoadPayItemCatalog(), in.imports)) return 1;
+    std::printf("entries file of %zu lines read in %.2f s\n", in.imports.size(), Seconds(start));
+  }
   const GeneratorResult result = GenerateReceipts(nullptr, in, nullptr);
   const double whole = Seconds(start);
   std::printf("generated %d receipts (%d failed) in %.2f s: %.3f ms per worker (target 10 s)\n",

@@ -2,11 +2,14 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include "efiles/schema_messages.h"
 #include "resources/shipped_files.h"
 
 namespace tv {
@@ -34,21 +37,46 @@ struct DocFree {
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
+struct ReaderFree {
+  void operator()(xmlTextReader* r) const { xmlFreeTextReader(r); }
+};
+using Reader = std::unique_ptr<xmlTextReader, ReaderFree>;
+
+// Lines past 65,535 are counted too.
+constexpr int kReadOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+// Nodes read between two questions whether to go on.
+constexpr long kNodesBetweenAsks = 20000;
+
+// Where the errors of a check go: the first kKeptSchemaErrors kept, in
+// Portuguese, the rest only counted; lines moved by `lineOffset` (an event
+// checked as a document of its own counts its lines from 1).
+struct ErrorSink {
+  LotCheck& check;
+  int lineOffset = 0;
+  void Add(int line, std::string english) {
+    while (!english.empty() && (english.back() == '\n' || english.back() == ' ')) english.pop_back();
+    ++check.errorCount;
+    if (check.errors.size() < kKeptSchemaErrors)
+      check.errors.push_back({line > 0 ? line + lineOffset : 0, PortugueseSchemaMessage(english)});
+  }
+};
+
 void Collect(void* sink, xmlErrorPtr error) {
-  std::string message = error->message ? error->message : "";
-  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  static_cast<std::vector<SchemaError>*>(sink)->push_back({error->line, message});
+  static_cast<ErrorSink*>(sink)->Add(error->line, error->message ? error->message : "");
 }
 
-Doc Parse(const std::string& xml, std::vector<SchemaError>& errors) {
+Doc Parse(const std::string& xml, ErrorSink& sink) {
   xmlParserCtxt* parser = xmlNewParserCtxt();
-  xmlSetStructuredErrorFunc(&errors, Collect);
+  xmlSetStructuredErrorFunc(&sink, Collect);
   Doc doc(xmlCtxtReadMemory(parser, xml.data(), static_cast<int>(xml.size()), "lote.xml", nullptr,
-                            XML_PARSE_NONET));
+                            kReadOptions));
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   xmlFreeParserCtxt(parser);
   return doc;
 }
+
+void Ignore(void*, xmlErrorPtr) {}
+void Quiet(void*, const char*, ...) {}
 
 // The compiled schemas by file, freed when the program ends.
 class SchemaCache {
@@ -62,7 +90,11 @@ class SchemaCache {
     auto found = schemas_.find(file);
     if (found != schemas_.end()) return found->second;
     xmlSchemaParserCtxt* parser = xmlSchemaNewParserCtxt(file.c_str());
+    // A missing schema is told by the check, not on the standard error.
+    if (parser) xmlSchemaSetParserStructuredErrors(parser, Ignore, nullptr);
+    xmlSetGenericErrorFunc(nullptr, Quiet);
     xmlSchema* schema = parser ? xmlSchemaParse(parser) : nullptr;
+    xmlSetGenericErrorFunc(nullptr, nullptr);
     xmlSchemaFreeParserCtxt(parser);
     return schemas_[file] = schema;
   }
@@ -76,20 +108,21 @@ xmlSchema* Schema(const std::string& file) {
   return cache.Get(file);
 }
 
-// Validates the document, or only `element` within it when given.
-void Validate(xmlDoc* doc, xmlNode* element, const std::string& schemaFile,
-              std::vector<SchemaError>& errors) {
+// Validates the document against the schema file, named by `shownName` in
+// a message.
+void Validate(xmlDoc* doc, const std::string& schemaFile, const std::string& shownName,
+              ErrorSink& sink) {
   xmlSchema* schema = Schema(schemaFile);
   if (!schema) {
-    errors.push_back({0, "Schema não encontrado: " + schemaFile});
+    ++sink.check.errorCount;
+    sink.check.errors.push_back({0, "Schema não encontrado: " + shownName});
     return;
   }
   xmlSchemaValidCtxt* context = xmlSchemaNewValidCtxt(schema);
-  xmlSchemaSetValidStructuredErrors(context, Collect, &errors);
-  size_t before = errors.size();
-  int result =
-      element ? xmlSchemaValidateOneElement(context, element) : xmlSchemaValidateDoc(context, doc);
-  if (result != 0 && errors.size() == before) errors.push_back({0, "Documento inválido."});
+  xmlSchemaSetValidStructuredErrors(context, Collect, &sink);
+  const size_t before = sink.check.errorCount;
+  if (xmlSchemaValidateDoc(context, doc) != 0 && sink.check.errorCount == before)
+    sink.Add(0, "Documento inválido.");
   xmlSchemaFreeValidCtxt(context);
 }
 
@@ -134,18 +167,102 @@ std::string EventElement(xmlNode* root) {
 // Adds the stand-in signature to an event root that has none.
 void CompleteSignature(xmlDoc* doc, xmlNode* root) {
   if (HasSignature(root)) return;
-  std::vector<SchemaError> ignored;
-  static const Doc placeholder = Parse(kPlaceholderSignature, ignored);
+  LotCheck ignored;
+  ErrorSink sink{ignored};
+  static const Doc placeholder = Parse(kPlaceholderSignature, sink);
   xmlAddChild(root, xmlDocCopyNode(xmlDocGetRootElement(placeholder.get()), doc, 1));
 }
 
-// The event under `root` as a document of its own.
-Doc EventDocument(xmlNode* root, bool placeholderSignature) {
+// Gives the copy the lines of the original counted from `first`, so that
+// they stay small whatever the size of the lot.
+void CopyLines(xmlNode* original, xmlNode* copy, long first) {
+  for (; original && copy; original = original->next, copy = copy->next) {
+    const long line = xmlGetLineNo(original) - first + 1;
+    copy->line = static_cast<unsigned short>(std::clamp(line, 1L, 65534L));
+    if (original->type == XML_ELEMENT_NODE) CopyLines(original->children, copy->children, first);
+  }
+}
+
+// The event under `root` as a document of its own; its lines count from
+// `first`, the lot line of `root`.
+Doc EventDocument(xmlNode* root, bool placeholderSignature, long first) {
   Doc event(xmlNewDoc(BAD_CAST "1.0"));
   xmlNode* copy = xmlDocCopyNode(root, event.get(), 1);
   xmlDocSetRootElement(event.get(), copy);
+  CopyLines(root, copy, first);
   if (placeholderSignature) CompleteSignature(event.get(), copy);
   return event;
+}
+
+// Reads the lot through against the lot schema, without keeping it.
+// False when it is not well-formed (the parser's errors are in the sink) or
+// the operator stopped.
+bool CheckLotSchema(Reader reader, xmlSchema* schema, ErrorSink& sink,
+                    const std::function<bool()>& keepGoing) {
+  xmlTextReaderSetStructuredErrorHandler(reader.get(), Collect, &sink);
+  if (schema) xmlTextReaderSetSchema(reader.get(), schema);
+  xmlResetLastError();
+  const size_t before = sink.check.errorCount;
+  int read = 0;
+  for (long nodes = 1; (read = xmlTextReaderRead(reader.get())) == 1; ++nodes) {
+    if (nodes % kNodesBetweenAsks == 0 && keepGoing && !keepGoing()) {
+      sink.check.interrupted = true;
+      return false;
+    }
+  }
+  // With a schema set the reader stops at a parse error without passing it
+  // on: it is still the last error.
+  xmlErrorPtr last = xmlGetLastError();
+  if (read != 0 && sink.check.errorCount == before)
+    sink.Add(last ? last->line : 0, last && last->message ? last->message : "Documento inválido.");
+  return read == 0;
+}
+
+// Each evento of the lot taken out, checked against the schema of its event
+// and dropped before the next is read.
+void CheckEvents(Reader reader, const std::string& folder, ErrorSink& sink,
+                 const std::function<bool()>& keepGoing) {
+  xmlTextReaderSetStructuredErrorHandler(reader.get(), Ignore, nullptr);  // said by the first pass
+  int read = xmlTextReaderRead(reader.get());
+  while (read == 1) {
+    if (xmlTextReaderNodeType(reader.get()) != XML_READER_TYPE_ELEMENT ||
+        !xmlStrEqual(xmlTextReaderConstLocalName(reader.get()), BAD_CAST "evento")) {
+      read = xmlTextReaderRead(reader.get());
+      continue;
+    }
+    xmlNode* evento = xmlTextReaderExpand(reader.get());
+    if (!evento) return;
+    if (xmlNode* root = NextElement(evento->children)) {
+      const long first = xmlGetLineNo(root);
+      Doc event = EventDocument(root, true, first);
+      const std::string schema = std::string(kEventSchemas) + EventElement(root) + ".xsd";
+      ErrorSink eventSink{sink.check, static_cast<int>(first) - 1};
+      Validate(event.get(), folder + schema, schema.substr(1), eventSink);
+    }
+    if (keepGoing && !keepGoing()) {
+      sink.check.interrupted = true;
+      return;
+    }
+    read = xmlTextReaderNext(reader.get());
+  }
+}
+
+// Both passes over a lot that `open` reads from its start each time.
+LotCheck RunLotCheck(const std::function<Reader()>& open,
+                     const std::function<bool()>& keepGoing) {
+  LotCheck check;
+  ErrorSink sink{check};
+  const std::string folder = EsocialSchemaFolder();
+  xmlSchema* lotSchema = Schema(folder + kLotSchema);
+  if (!lotSchema) sink.check.errors.push_back({0, "Schema não encontrado: lote_v1_1_1"});
+  Reader first = open();
+  if (!first) {
+    sink.Add(0, "Document is empty");
+    return check;
+  }
+  if (CheckLotSchema(std::move(first), lotSchema, sink, keepGoing))
+    if (Reader second = open()) CheckEvents(std::move(second), folder, sink, keepGoing);
+  return check;
 }
 
 }  // namespace
@@ -156,34 +273,36 @@ std::string EsocialSchemaFolder() {
 }
 
 std::vector<SchemaError> CheckAgainstSchema(const std::string& xml, const std::string& schemaFile) {
-  std::vector<SchemaError> errors;
-  Doc doc = Parse(xml, errors);
-  if (doc) Validate(doc.get(), nullptr, schemaFile, errors);
-  return errors;
+  LotCheck check;
+  ErrorSink sink{check};
+  Doc doc = Parse(xml, sink);
+  if (doc) Validate(doc.get(), schemaFile, schemaFile.substr(schemaFile.rfind('/') + 1), sink);
+  return check.errors;
 }
 
 std::vector<SchemaError> CheckEsocialLot(const std::string& lotXml) {
-  std::vector<SchemaError> errors;
-  Doc lot = Parse(lotXml, errors);
-  if (!lot) return errors;
-  const std::string folder = EsocialSchemaFolder();
-  Validate(lot.get(), nullptr, folder + kLotSchema, errors);
-  // Each event is checked as a document of its own, as it is signed and
-  // received; its copied nodes keep their lines in the lot.
-  for (xmlNode* root : EventRoots(lot.get())) {
-    Doc event = EventDocument(root, true);
-    Validate(event.get(), nullptr, folder + kEventSchemas + EventElement(root) + ".xsd", errors);
-  }
-  return errors;
+  return RunLotCheck(
+             [&] {
+               return Reader(xmlReaderForMemory(lotXml.data(), static_cast<int>(lotXml.size()),
+                                                "lote.xml", nullptr, kReadOptions));
+             },
+             nullptr)
+      .errors;
+}
+
+LotCheck CheckEsocialLotFile(const std::string& path, const std::function<bool()>& keepGoing) {
+  return RunLotCheck(
+      [&] { return Reader(xmlReaderForFile(path.c_str(), nullptr, kReadOptions)); }, keepGoing);
 }
 
 std::vector<std::string> LotEventDocuments(const std::string& lotXml, bool placeholderSignature) {
-  std::vector<SchemaError> errors;
+  LotCheck ignored;
+  ErrorSink sink{ignored};
   std::vector<std::string> events;
-  Doc lot = Parse(lotXml, errors);
+  Doc lot = Parse(lotXml, sink);
   if (!lot) return events;
   for (xmlNode* root : EventRoots(lot.get())) {
-    Doc event = EventDocument(root, placeholderSignature);
+    Doc event = EventDocument(root, placeholderSignature, 1);
     xmlChar* text = nullptr;
     int size = 0;
     xmlDocDumpMemoryEnc(event.get(), &text, &size, "UTF-8");

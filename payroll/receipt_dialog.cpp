@@ -144,6 +144,8 @@ class ReceiptDialog {
     OpenedReceipt opened;
     m_.context = {};
     m_.entries.clear();
+    // The receipt as the file holds it now, whatever was loaded before.
+    history_.Forget(competence_);
     if (w && LoadReceiptHistory(&d, history_, HistoryCompetences(competence_)) &&
         OpenReceipt(&d, m_, s_.selectedRecord, w->record, competence_, type, opened)) {
       if (opened.unknownItem)
@@ -212,7 +214,8 @@ class ReceiptDialog {
       case SaveOutcome::kPaymentDate: d.SetFocus(kPaymentDateControl); break;
       case SaveOutcome::kReceiptType: d.SetFocus(kReceiptType); break;
       case SaveOutcome::kEntryLimit: d.SetFocus(kReceiptEntries); break;
-      case SaveOutcome::kWriteFailed: break;
+      case SaveOutcome::kWriteFailed:
+      case SaveOutcome::kChangedElsewhere: break;
     }
     Show(d);
   }

@@ -35,9 +35,11 @@ bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
   m.entries.clear();
   m.previous = {};
   m.totals = {};
+  m.snapshot.reset();
   if (m.context.workerKey.empty()) return true;
   StoredReceipt stored;
   if (!FindStored(owner, m, stored, opened.stored)) return false;
+  m.snapshot = ReceiptSnapshot(opened.stored ? &stored : nullptr);
   if (opened.stored) {
     m.paymentDate = stored.paymentDate;
     m.context.baseSalary = stored.baseSalary;

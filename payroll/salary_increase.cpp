@@ -5,8 +5,9 @@
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt_opening.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "registers/worker_register.h"
-#include "store/record_file.h"
+#include "store/record_write.h"
 #include "text/numbers.h"
 
 namespace tv {
@@ -15,10 +16,10 @@ namespace {
 // The record's bytes from the base salary up to, not including, its
 // terminator.
 constexpr size_t kBlockWithoutTerminator = kEntryBlockLength - 1;
+constexpr char kCaption[] = "Aumento de Salário";
 
 bool WorkerFileError(ui::Window* owner) {
-  ui::MessageBox(owner, "Erro ao abrir arquivo de trabalhadores.", "Aumento de Salário",
-                 ui::kIconError);
+  ui::MessageBox(owner, "Erro ao abrir arquivo de trabalhadores.", kCaption, ui::kIconError);
   return false;
 }
 
@@ -38,22 +39,27 @@ bool WriteIncreasedSalary(ui::Window* owner, long employer, const WorkerRow& wor
   m.context =
       ReadCalculationContext(employer, worker.record, competence, kOutsideDocument, &registers);
   m.context.baseSalary = salary;
-  AddFixedEntries(m, worker.fixed.entries);
 
-  std::string record(kWorkerRecordLength, ' ');
-  {
-    sys::File in = OpenForRead(kWorkerFile);
-    if (!in || !in.Seek(static_cast<int64_t>(worker.record) * kWorkerRecordLength) ||
-        in.Read(record.data(), record.size()) != record.size())
-      return WorkerFileError(owner);
+  // The record is read again inside the file's writer gate: the fixed pay
+  // items as they are now are recomputed, and a base salary another
+  // workstation changed since the list was read is not overwritten.
+  std::string record;
+  sys::File file = OpenRecordInGate(kWorkerFile, kWorkerRecordLength, worker.record, record);
+  if (!file) return WorkerFileError(owner);
+  const EntryBlock now =
+      ReadEntries(ui::Latin1ToUtf8(record.substr(kWorkerEntryBlockOffset, kEntryBlockLength)), 0);
+  if (now.baseAmount != worker.fixed.baseAmount) {
+    ui::MessageBox(owner, kChangedElsewhereText, kCaption, ui::kIconError);
+    return false;
   }
-  record.replace(kWorkerEntryBlockOffset, kBlockWithoutTerminator,
-                 WriteEntries({salary, m.entries}).substr(0, kBlockWithoutTerminator));
-  long n = worker.record;
-  sys::File out = fopen3(kWorkerFile, kWorkerRecordLength, n, 0, 0);
-  if (!out) return WorkerFileError(owner);
-  out.Write(record);
-  return out.Close() || WorkerFileError(owner);
+  AddFixedEntries(m, now.entries);
+  std::string block = WriteEntries({salary, m.entries});
+  block.pop_back();  // the record keeps its own terminator
+  const std::string text =
+      ui::Latin1ToUtf8(record.substr(0, kWorkerEntryBlockOffset)) + block +
+      ui::Latin1ToUtf8(record.substr(kWorkerEntryBlockOffset + kBlockWithoutTerminator));
+  return RewriteInGate(owner, file, kWorkerRecordLength, worker.record, text, kCaption,
+                       "Erro ao abrir arquivo de trabalhadores.");
 }
 
 }  // namespace tv

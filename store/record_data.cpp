@@ -1,14 +1,57 @@
 #include "store/record_data.h"
 
+#include <map>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "store/field_text.h"
+#include "store/record_write.h"
 
 namespace tv {
 namespace {
 
 void Show(ui::Window* owner, const char* text, const char* caption) {
   ui::MessageBox(owner, text, caption, ui::kIconError);
+}
+
+// The record each dialog read or saved last, with its bytes: a later save
+// of the dialog over that record goes on only while the file still holds
+// them, so that what another workstation saved in the meantime (a field the
+// dialog only carries, say) is not written over.
+struct OpenedRecord {
+  std::string path;
+  long n = -1;
+  std::string bytes;
+};
+constexpr size_t kOpenedRecordsKept = 1000;  // dialogs open at once are far fewer
+std::map<const ui::Dialog*, OpenedRecord>& OpenedRecords() {
+  static std::map<const ui::Dialog*, OpenedRecord> opened;
+  if (opened.size() > kOpenedRecordsKept) opened.clear();  // long closed dialogs
+  return opened;
+}
+
+// The bytes the dialog read of record n of the file, null when it read
+// another record last.
+const std::string* OpenedBytes(const ui::Dialog& d, const std::string& path, long n) {
+  const auto it = OpenedRecords().find(&d);
+  return it != OpenedRecords().end() && it->second.path == path && it->second.n == n
+             ? &it->second.bytes
+             : nullptr;
+}
+
+// Rewrites record n with `bytes` inside the writer gate, when it still
+// holds `opened`.
+bool RewriteOpened(ui::Dialog& owner, const std::string& path, int L, long n,
+                   const std::string& opened, const std::string& text) {
+  std::string now;
+  sys::File file = OpenRecordInGate(path, L, n, now);
+  if (!file) return false;
+  if (now != opened) {
+    Show(&owner, kChangedElsewhereText, "SaveData");
+    return false;
+  }
+  return RewriteInGate(&owner, file, L, n, text, "SaveData", "Erro ao escrever no arquivo.");
 }
 
 }  // namespace
@@ -42,6 +85,9 @@ bool ReadData(ui::Dialog& owner, const std::string& path, int L, FieldWidths wid
     bool whole = file.Read(buffer.data(), width) == width;
     ui::SetText(owner, kFirstFieldControl + i, whole ? FieldText(buffer.data(), width) : "");
   }
+  std::string bytes(static_cast<size_t>(L), ' ');
+  if (file.Seek(at)) file.Read(bytes.data(), bytes.size());
+  OpenedRecords()[&owner] = {path, n, bytes};
   return true;
 }
 
@@ -58,22 +104,17 @@ bool SaveData(ui::Dialog& owner, const std::string& path, int L, FieldWidths wid
       !AllocateBuffer(&owner, static_cast<size_t>(L), record, "SaveData")) {
     return false;
   }
-  sys::File file = fopen3(path, L, n, mode, reuse);
-  if (!file) return false;
   record.clear();
   for (int i = 0; i < widths.count; ++i) {
     size_t width = static_cast<size_t>(widths[i]);
-    std::string text = ui::GetText(owner, kFirstFieldControl + i, width);
-    record += PadField(CleanFieldText(text), width);
+    ui::AppendLeftIn(record, ui::GetText(owner, kFirstFieldControl + i, width), width);
   }
-  // One write of the whole record: a rewrite touches exactly its L bytes and
-  // an append lands whole after the records of other workstations.
-  file.Write(record);
-  if (!file.Close()) {
-    Show(&owner, "Erro ao escrever no arquivo.", "SaveData");
-    return false;
-  }
-  return true;
+  const std::string* opened = mode != 1 ? OpenedBytes(owner, path, n) : nullptr;
+  const bool saved = opened ? RewriteOpened(owner, path, L, n, *opened, record)
+                            : WriteRecord(&owner, path, L, n, mode, reuse, record, "SaveData",
+                                          "Erro ao escrever no arquivo.");
+  if (saved) OpenedRecords()[&owner] = {path, n, CleanFieldText(record)};
+  return saved;
 }
 
 bool ReadField(ui::Window* owner, sys::File* file, long n, std::string& text, int fieldIndex,

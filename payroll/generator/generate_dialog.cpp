@@ -135,6 +135,7 @@ class GenerateDialog {
     in.itemReference = Trim(ui::GetText(d, kGenerateReference));
     in.competenceLimit = limit_;
     const std::string path = Trim(ui::GetText(d, kGenerateFile));
+    in.importPath = path;
     if (!path.empty() && !ReadImportFile(&d, path, LoadPayItemCatalog(), in.imports)) {
       d.SetFocus(kGenerateFile);
       return false;

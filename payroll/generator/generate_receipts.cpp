@@ -1,6 +1,8 @@
 #include "payroll/generator/generate_receipts.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "payroll/averages/thirteenth_salary.h"
 #include "payroll/entry_list.h"
@@ -14,12 +16,14 @@
 #include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_opening.h"
+#include "platform/ui/message_box.h"
 
 namespace tv {
 namespace {
 
 constexpr int kAdvancePaidItem = 670;
 constexpr int kFinalPaymentDay = 5;
+constexpr int kGenerateAttempts = 3;
 
 bool AdvanceItem(int code) {
   return code == kSalaryAdvanceItem || code == kSalaryAdvanceSettledItem ||
@@ -55,6 +59,10 @@ class Generator {
     for (const EmployerChoice& e : in_.employers)
       for (WorkerRow& w : ReadEmployerWorkers(e.key))
         if (WorksInCompetence(w, in_.competence)) workers.emplace_back(&e, std::move(w));
+    if (!IndexImports(workers)) {
+      result_.refused = true;
+      return result_;
+    }
     const int total = static_cast<int>(workers.size());
     for (int i = 0; i < total; ++i) {
       if (progress && !progress(i, total)) {
@@ -72,19 +80,34 @@ class Generator {
     result_.problems.push_back(problem);
   }
 
+  // A receipt another workstation saved since the run read the month (a
+  // vacation spread into it, say) is read again with the whole month and
+  // generated anew from what the file holds.
   void Generate(const EmployerChoice& employer, const WorkerRow& worker) {
+    for (int attempt = 0; attempt < kGenerateAttempts; ++attempt) {
+      if (GenerateOnce(employer, worker) != SaveOutcome::kChangedElsewhere) return;
+      history_.Forget(in_.competence);
+      if (!LoadReceiptHistory(owner_, history_, {in_.competence})) break;
+    }
+    Fail("O recibo do trabalhador " + worker.key +
+         " foi alterado em outra estação durante a geração e não foi gravado.");
+  }
+
+  // kSaved also for a receipt left alone or refused (then counted as failed).
+  SaveOutcome GenerateOnce(const EmployerChoice& employer, const WorkerRow& worker) {
     ReceiptModel& m = model_;
     OpenedReceipt opened;
     const int type = ContentReceiptType(in_.content);
     if (!OpenReceipt(owner_, m, employer.record, worker.record, in_.competence, type, opened,
                      &registers_)) {
       Fail("Erro ao ler o recibo do trabalhador " + worker.key + ".");
-      return;
+      return SaveOutcome::kSaved;
     }
-    if (opened.stored && in_.existing == kSkipExisting && !OnlyAdvances(m.entries)) return;
+    if (opened.stored && in_.existing == kSkipExisting && !OnlyAdvances(m.entries))
+      return SaveOutcome::kSaved;
     if (opened.unknownItem && in_.existing != kDiscardExisting) {
       Fail(UnknownPayItemText(worker.key, opened.unknownItem));
-      return;
+      return SaveOutcome::kSaved;
     }
     if (in_.existing == kDiscardExisting) {  // a new receipt on the worker's salary of today
       m.entries.clear();
@@ -92,7 +115,7 @@ class Generator {
     }
     if (m.context.baseSalary <= 0 && m.context.salaryUnit != kOtherSalary) {
       Fail("O trabalhador " + worker.key + " não tem salário base.");
-      return;
+      return SaveOutcome::kSaved;
     }
     if (m.paymentDate.Empty()) m.paymentDate = in_.paymentDate;
     Fill(m, worker);
@@ -101,12 +124,35 @@ class Generator {
     options.interactive = false;
     options.announce = false;
     options.writer = &writer_;
-    if (SaveReceipt(owner_, m, options) != SaveOutcome::kSaved) {
+    const SaveOutcome outcome = SaveReceipt(owner_, m, options);
+    if (outcome == SaveOutcome::kSaved) {
+      history_.Put(in_.competence, StoredFromModel(m));
+      ++result_.generated;
+    } else if (outcome != SaveOutcome::kChangedElsewhere) {
       ++result_.failed;
-      return;
     }
-    history_.Put(in_.competence, StoredFromModel(m));
-    ++result_.generated;
+    return outcome;
+  }
+
+  // Files the import lines by worker. False after naming the first line whose
+  // worker gets no receipt in this run.
+  bool IndexImports(const std::vector<std::pair<const EmployerChoice*, WorkerRow>>& workers) {
+    std::set<std::string> keys;
+    for (const auto& w : workers) keys.insert(ImportWorkerKey(w.second.key));
+    for (const ImportLine& line : in_.imports) {
+      const std::string key = ImportWorkerKey(line.workerKey);
+      if (!keys.count(key)) {
+        ui::MessageBox(owner_,
+                       "Arquivo " + in_.importPath + ", linha " + std::to_string(line.line) +
+                           ": o trabalhador " + line.workerKey +
+                           " não tem recibo nesta geração (não existe, é de outro empregador ou "
+                           "não trabalha na competência).\n\nNenhum recibo foi gerado.",
+                       "Arquivo", ui::kIconError);
+        return false;
+      }
+      imports_[key].push_back(&line);
+    }
+    return true;
   }
 
   void Fill(ReceiptModel& m, const WorkerRow& worker) {
@@ -116,10 +162,11 @@ class Generator {
     if (in_.item > 0 && in_.item != kThirteenthAdvanceItem)
       ItemValue(m, in_.item, in_.itemReference, 0, true);
     if (final) CarryPreviousNet(m);
-    for (const ImportLine& line : in_.imports) {
-      if (!SameWorker(line.workerKey, worker.key)) continue;
-      if (line.amount <= 0) RemoveEntry(m, line.code);
-      else AddEntry(m, kRegisterKind, line.code, line.reference, line.amount, 0);
+    const auto lines = imports_.find(ImportWorkerKey(worker.key));
+    if (lines == imports_.end()) return;
+    for (const ImportLine* line : lines->second) {
+      if (line->amount <= 0) RemoveEntry(m, line->code);
+      else AddEntry(m, kRegisterKind, line->code, line->reference, line->amount, 0);
     }
   }
 
@@ -128,6 +175,7 @@ class Generator {
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
   WorkerRegisters registers_;  // dependants, alimony, loans and leaves, read once
+  std::map<std::string, std::vector<const ImportLine*>> imports_;  // by ImportWorkerKey
   ReceiptFileWriter writer_{in_.competence};
   ReceiptModel model_;
   GeneratorResult result_;

@@ -40,6 +40,7 @@ struct GeneratorInput {
   int item = 0;               // an item to enter on every receipt, 0 none
   std::string itemReference;  // for 350: the percentage of the advance
   std::vector<ImportLine> imports;
+  std::string importPath;  // the entries file the lines come from, for messages
   CompetenceLimitCheck competenceLimit = nullptr;
 };
 
@@ -67,7 +68,8 @@ Date ProposedPaymentDate(const Date& competence, int content);
 // file is damaged: nothing is written) and the worker registers the
 // calculation reads (dependants, alimony, loans, leaves), then for each
 // worker of the employers, live, admitted by the end of the competence and
-// not gone before it: the stored receipt of the key or a new one, the rule
+// not gone before it (an import line for a worker not among them refuses
+// the run after a message naming its line): the stored receipt of the key or a new one, the rule
 // of `existing`, the fixed pay items (final receipts), the chosen item, the
 // thirteenth-salary entries, the carried negative net and rounding, the
 // import lines of the worker (amount 0 removes the item), the

@@ -7,10 +7,12 @@
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "store/data_folder.h"
 #include "store/field_text.h"
 #include "store/record_file.h"
 #include "store/record_scan.h"
+#include "store/record_write.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -104,9 +106,9 @@ int ReceiptTypeFromText(const std::string& text) {
 }
 
 std::string ReceiptRecord(const StoredReceipt& r) {
-  std::string record = PadField(CleanFieldText(r.workerKey), kReceiptWorkerKeyLength);
-  record += PadField(ReceiptTypeText(r.type), kTypeFieldWidth);
-  record += PadField(FormatDate(r.paymentDate), kDateFieldWidth);
+  std::string record = ui::LeftIn(r.workerKey, kReceiptWorkerKeyLength);
+  record += ui::LeftIn(ReceiptTypeText(r.type), kTypeFieldWidth);
+  record += ui::LeftIn(FormatDate(r.paymentDate), kDateFieldWidth);
   record += WriteEntries(EntryBlock{r.baseSalary, r.entries});
   return record;
 }
@@ -118,11 +120,18 @@ bool ParseReceiptRecord(const char* bytes, StoredReceipt& r) {
   r.type = ReceiptTypeFromText(Trim(std::string(bytes + kReceiptWorkerKeyLength, kTypeTextLength)));
   const std::string date(bytes + kReceiptWorkerKeyLength + kTypeFieldWidth, kDateLength);
   r.paymentDate = Trim(date).empty() ? Date{} : ParseDate(date);
-  EntryBlock block = ReadEntries(std::string(bytes + kBlockOffset, kEntryBlockLength), 0);
+  EntryBlock block = ReadEntries(ui::Latin1ToUtf8(bytes + kBlockOffset, kEntryBlockLength), 0);
   r.baseSalary = block.baseAmount;
   r.entries = std::move(block.entries);
   return true;
 }
+
+std::string ReceiptSnapshot(const StoredReceipt* receipt) {
+  return receipt ? CleanFieldText(ReceiptRecord(*receipt)) : "";
+}
+
+const char kReceiptChangedText[] =
+    "Este recibo foi alterado em outra estação.\n\nAbra-o novamente e repita a operação.";
 
 std::vector<Date> HistoryCompetences(const Date& competence) {
   std::vector<Date> months;
@@ -150,7 +159,12 @@ bool ReadReceipt(ui::Window* owner, const Date& competence, const std::string& w
 }
 
 bool WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt& receipt) {
-  return ReceiptFileWriter(competence).Write(owner, receipt);
+  return ReceiptFileWriter(competence).Write(owner, receipt) == ReceiptWrite::kWritten;
+}
+
+ReceiptWrite WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt& receipt,
+                          const std::string& snapshot) {
+  return ReceiptFileWriter(competence).Write(owner, receipt, &snapshot);
 }
 
 ReceiptFileWriter::ReceiptFileWriter(const Date& competence)
@@ -183,8 +197,7 @@ bool ReceiptFileWriter::HoldsKey(long n, const std::string& key) {
          record.compare(0, kReceiptKeyLength, key) == 0;
 }
 
-bool ReceiptFileWriter::Write(ui::Window* owner, const StoredReceipt& receipt) {
-  const std::string key = RecordKey(receipt.workerKey, receipt.type);
+bool ReceiptFileWriter::Locate(ui::Window* owner, const std::string& key, long& n) {
   if (!ReadNewRecords(owner)) return false;
   auto it = index_.find(key);
   if (it != index_.end() && !HoldsKey(it->second, key)) {
@@ -193,30 +206,62 @@ bool ReceiptFileWriter::Write(ui::Window* owner, const StoredReceipt& receipt) {
     if (!ReadNewRecords(owner)) return false;
     it = index_.find(key);
   }
-  long n = it == index_.end() ? -1 : it->second;
-  sys::File file = fopen3(path_, kReceiptRecordLength, n, n < 0 ? 1 : 0, 0);
-  if (!file) return false;
-  if (it == index_.end()) {
+  n = it == index_.end() ? -1 : it->second;
+  return true;
+}
+
+ReceiptWrite ReceiptFileWriter::Write(ui::Window* owner, const StoredReceipt& receipt,
+                                      const std::string* snapshot) {
+  const std::string key = RecordKey(receipt.workerKey, receipt.type);
+  const std::string text = ReceiptRecord(receipt);
+  const std::string failText = "Erro ao gravar o arquivo de recibos " + path_ + ".";
+  std::string bytes;
+  if (!RecordBytes(owner, text, kReceiptRecordLength, kCaption, bytes)) return ReceiptWrite::kFailed;
+  // A record that moves between the look-up and the gate (a compaction) is
+  // looked up once more.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    long n = -1;
+    if (!Locate(owner, key, n)) return ReceiptWrite::kFailed;
+    if (n >= 0) {
+      std::string current;
+      sys::File file = OpenRecordInGate(path_, kReceiptRecordLength, n, current);
+      if (!file) return ReceiptWrite::kFailed;
+      if (!LiveRecord(current.data()) || current.compare(0, kReceiptKeyLength, key) != 0) {
+        file.Close();
+        index_.clear();
+        scanned_ = 0;
+        continue;
+      }
+      StoredReceipt stored;
+      if (snapshot && ReceiptSnapshot(ParseReceiptRecord(current.data(), stored) ? &stored : nullptr) !=
+                          *snapshot)
+        return ReceiptWrite::kChangedElsewhere;
+      return RewriteInGate(owner, file, kReceiptRecordLength, n, text, kCaption, failText)
+                 ? ReceiptWrite::kWritten
+                 : ReceiptWrite::kFailed;
+    }
+    // The receipt was opened from the file and is gone from it.
+    if (snapshot && !snapshot->empty()) return ReceiptWrite::kChangedElsewhere;
+    sys::File file = fopen3(path_, kReceiptRecordLength, n, 1, 0);
+    if (!file) return ReceiptWrite::kFailed;
     // An append holds the file's writer gate: the records another
     // workstation added since the index was read are read now, so a receipt
-    // it added meanwhile is replaced instead of stored twice.
-    if (!ReadNewRecords(owner)) return false;
-    const auto added = index_.find(key);
-    if (added != index_.end()) {
+    // it added meanwhile is not stored twice.
+    if (!ReadNewRecords(owner)) return ReceiptWrite::kFailed;
+    if (index_.count(key)) {
       file.Close();
-      n = added->second;
-      file = fopen3(path_, kReceiptRecordLength, n, 0, 0);
-      if (!file) return false;
+      if (snapshot) return ReceiptWrite::kChangedElsewhere;
+      continue;
     }
+    file.Write(bytes);
+    if (!file.Close()) {
+      ui::MessageBox(owner, failText, kCaption, ui::kIconError);
+      return ReceiptWrite::kFailed;
+    }
+    index_.emplace(key, n);
+    return ReceiptWrite::kWritten;
   }
-  file.Write(ReceiptRecord(receipt));
-  if (!file.Close()) {
-    ui::MessageBox(owner, "Erro ao gravar o arquivo de recibos " + path_ + ".", kCaption,
-                   ui::kIconError);
-    return false;
-  }
-  index_.emplace(key, n);
-  return true;
+  return ReceiptWrite::kChangedElsewhere;
 }
 
 }  // namespace tv

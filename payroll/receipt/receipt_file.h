@@ -38,10 +38,27 @@ std::string ReceiptFileName(const Date& competence);
 std::string ReceiptTypeText(int type);
 int ReceiptTypeFromText(const std::string& text);
 
-// The 701 bytes of a receipt (Latin-1 worker code).
+// The 701 characters of a receipt, as text; the file holds one byte for
+// each (store/record_write.h).
 std::string ReceiptRecord(const StoredReceipt& receipt);
-// The receipt of a record; false for a deleted or blank record.
+// The receipt of a record's 701 bytes; false for a deleted or blank record.
 bool ParseReceiptRecord(const char* bytes, StoredReceipt& receipt);
+
+// The bytes the file holds for a receipt, "" for none: what a save compares
+// with the file to tell whether another workstation saved the receipt since
+// it was opened.
+std::string ReceiptSnapshot(const StoredReceipt* receipt);
+
+// What became of a save.
+enum class ReceiptWrite {
+  kWritten,
+  kChangedElsewhere,  // the file no longer holds the receipt as it was opened
+  kFailed,            // the user has been told why
+};
+
+// "Este recibo foi alterado em outra estação.\n\nAbra-o novamente e repita a
+// operação."
+extern const char kReceiptChangedText[];
 
 // The competences whose receipts feed one competence's calculation: months
 // 1 to 13 of its year and 1 to 12 of the year before.
@@ -65,6 +82,13 @@ bool ReadReceipt(ui::Window* owner, const Date& competence, const std::string& w
 // untouched: false after a message, as for a file that cannot be written.
 bool WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt& receipt);
 
+// WriteReceipt that first checks, inside the file's writer gate, that the
+// file still holds `snapshot` (ReceiptSnapshot of the receipt as it was
+// opened) for the key; when another workstation saved or removed it since,
+// nothing is written.
+ReceiptWrite WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt& receipt,
+                          const std::string& snapshot);
+
 // WriteReceipt for many receipts of one competence: the keys of the file are
 // read once and then only the records added since (by this writer or
 // another workstation), instead of the whole file for every receipt. A
@@ -74,7 +98,10 @@ bool WriteReceipt(ui::Window* owner, const Date& competence, const StoredReceipt
 class ReceiptFileWriter {
  public:
   explicit ReceiptFileWriter(const Date& competence);
-  bool Write(ui::Window* owner, const StoredReceipt& receipt);
+  // With a snapshot, as the WriteReceipt that takes one; without, over
+  // whatever the file holds.
+  ReceiptWrite Write(ui::Window* owner, const StoredReceipt& receipt,
+                     const std::string* snapshot = nullptr);
 
  private:
   // Files the live records from record `scanned_` on; false when the file
@@ -82,6 +109,9 @@ class ReceiptFileWriter {
   bool ReadNewRecords(ui::Window* owner);
   // True when record n is the live record of the key.
   bool HoldsKey(long n, const std::string& key);
+  // The record of the key, looked up again when the index is out of date;
+  // -1 when there is none. False when the file is damaged.
+  bool Locate(ui::Window* owner, const std::string& key, long& n);
 
   std::string path_;
   std::map<std::string, long> index_;  // the first live record of each key

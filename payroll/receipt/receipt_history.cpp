@@ -26,4 +26,6 @@ bool ReceiptHistory::Loaded(const Date& competence) const {
 
 void ReceiptHistory::MarkLoaded(const Date& competence) { byMonth_[MonthKey(competence)]; }
 
+void ReceiptHistory::Forget(const Date& competence) { byMonth_.erase(MonthKey(competence)); }
+
 }  // namespace tv

@@ -35,6 +35,9 @@ class ReceiptHistory {
   // True when the competence's receipts were loaded (even when it had none).
   bool Loaded(const Date& competence) const;
   void MarkLoaded(const Date& competence);
+  // Drops the competence's receipts, so that they are loaded again as the
+  // file holds them now.
+  void Forget(const Date& competence);
 
  private:
   using Key = std::pair<std::string, int>;

@@ -4,6 +4,7 @@
 // totals. The receipt dialog shows and edits one; the generator, the vacation
 // and termination documents and the tests work on it directly.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct ReceiptModel {
   // The worker's stored receipts of the months around the competence; null
   // when none were loaded.
   const ReceiptHistory* history = nullptr;
+  // What the receipt file held for the key when the receipt was opened
+  // (ReceiptSnapshot: "" none): a save writes only while the file still
+  // holds it. Unset for a receipt that was not opened from the file.
+  std::optional<std::string> snapshot;
 };
 
 // The pay item of the code in the model's catalog; null when there is none.

@@ -57,9 +57,16 @@ SaveOutcome SaveReceipt(ui::Window* owner, ReceiptModel& m, const SaveReceiptOpt
     return Refuse(owner, "O limite de lançamentos é de 24 rubricas.", "TestFileVD",
                   SaveOutcome::kEntryLimit);
   const StoredReceipt stored = StoredFromModel(m);
-  if (!(options.writer ? options.writer->Write(owner, stored)
-                       : WriteReceipt(owner, competence, stored)))
-    return SaveOutcome::kWriteFailed;
+  ReceiptFileWriter own(competence);
+  ReceiptFileWriter& writer = options.writer ? *options.writer : own;
+  switch (writer.Write(owner, stored, m.snapshot ? &*m.snapshot : nullptr)) {
+    case ReceiptWrite::kWritten: break;
+    case ReceiptWrite::kFailed: return SaveOutcome::kWriteFailed;
+    case ReceiptWrite::kChangedElsewhere:
+      if (options.interactive) ui::MessageBox(owner, kReceiptChangedText, kCaption, ui::kIconError);
+      return SaveOutcome::kChangedElsewhere;
+  }
+  if (m.snapshot) m.snapshot = ReceiptSnapshot(&stored);
   RecalculateReceipt(m, kRefreshTotals);
   if (options.announce) {
     char text[64];

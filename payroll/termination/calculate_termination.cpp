@@ -121,9 +121,10 @@ TerminationOutcome CalculateTermination(ui::Window* owner, ReceiptModel& m, Rece
     return TerminationOutcome::kRefused;
   }
   m.history = &history;
+  const Date competence{1, w.leaving.month, w.leaving.year};
+  history.Forget(competence);  // the receipt as the file holds it now
   if (!LoadReceiptHistory(owner, history, NeededCompetences(w))) return TerminationOutcome::kFailed;
   OpenedReceipt opened;
-  const Date competence{1, w.leaving.month, w.leaving.year};
   if (!OpenReceipt(owner, m, setup.employerRecord, w.record, competence, kFinalReceipt, opened))
     return TerminationOutcome::kFailed;
   m.context.kind = kTerminationCalculation;

@@ -144,15 +144,15 @@ VacationSaveResult SaveVacation(ui::Window* owner, VacationDraft& draft,
   v.baseSalary = draft.document.context.baseSalary;
   v.entries = draft.document.entries;
   VacationSaveResult result;
+  StoredVacation stored = draft.existing;
+  stored.vacation = v;
+  if (!WriteVacation(owner, stored, isNew ? nullptr : &draft.existing.vacation)) {
+    result.outcome = VacationSaveOutcome::kWriteFailed;
+    return result;
+  }
   if (!isNew && MonthsMoved(draft.existing.vacation, v)) {
     SpreadVacation(owner, draft.document, draft.target, draft.existing.vacation.start,
                    draft.existing.vacation.end, kSpreadDelete);
-  }
-  StoredVacation stored = draft.existing;
-  stored.vacation = v;
-  if (!WriteVacation(owner, stored)) {
-    result.outcome = VacationSaveOutcome::kWriteFailed;
-    return result;
   }
   draft.existing = stored;
   if (isNew && !partial)

@@ -6,10 +6,12 @@
 #include "payroll/stored_entries.h"
 #include "payroll/vacation/date_steps.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "store/data_folder.h"
 #include "store/field_text.h"
 #include "store/record_file.h"
 #include "store/record_scan.h"
+#include "store/record_write.h"
 
 namespace tv {
 namespace {
@@ -17,6 +19,9 @@ namespace {
 constexpr int kVacationKind = 62;
 constexpr size_t kKeyWidth = 20;
 constexpr size_t kBlockOffset = 230;
+constexpr char kCaption[] = "Férias";
+constexpr char kVacationChangedText[] =
+    "Estas férias foram alteradas em outra estação.\n\nAbra-as novamente e repita a operação.";
 static_assert(kBlockOffset + kEntryBlockLength == kVacationRecordLength, "vacation record length");
 
 std::string Field(const char* bytes, size_t offset, size_t width) {
@@ -36,24 +41,20 @@ int VacationRecord::Days() const {
 std::string VacationFileName(int year) { return YearFileName(kVacationKind, year); }
 
 std::string VacationRecordBytes(const VacationRecord& v) {
-  auto pad = [](const std::string& text, size_t width) {
-    return PadField(CleanFieldText(text), width);
-  };
-  std::string bytes = pad(v.workerKey, kKeyWidth);
-  bytes += pad(std::to_string(v.number), 10);
-  bytes += pad(DateText(v.acquisitionStart), 10);
-  bytes += pad(DateText(v.acquisitionEnd), 10);
-  bytes += pad(std::to_string(v.absences), 3);
-  bytes += pad(DateText(v.start), 10);
-  bytes += pad(DateText(v.end), 10);
-  bytes += pad(std::to_string(v.abonoDays), 2);
-  bytes += pad(DateText(v.paymentDate), 10);
-  bytes += std::string(145, ' ');
+  std::string text = ui::LeftIn(v.workerKey, kKeyWidth);
+  ui::AppendLeftIn(text, std::to_string(v.number), 10);
+  ui::AppendLeftIn(text, DateText(v.acquisitionStart), 10);
+  ui::AppendLeftIn(text, DateText(v.acquisitionEnd), 10);
+  ui::AppendLeftIn(text, std::to_string(v.absences), 3);
+  ui::AppendLeftIn(text, DateText(v.start), 10);
+  ui::AppendLeftIn(text, DateText(v.end), 10);
+  ui::AppendLeftIn(text, std::to_string(v.abonoDays), 2);
+  ui::AppendLeftIn(text, DateText(v.paymentDate), 10);
+  text += std::string(145, ' ');
   EntryBlock block;
   block.baseAmount = v.baseSalary;
   block.entries = v.entries;
-  bytes += WriteEntries(block);
-  return bytes;
+  return text + WriteEntries(block);
 }
 
 bool ParseVacationRecord(const char* bytes, VacationRecord& v) {
@@ -69,7 +70,8 @@ bool ParseVacationRecord(const char* bytes, VacationRecord& v) {
   v.end = ParseDate(Field(bytes, 63, 10));
   v.abonoDays = std::atoi(Field(bytes, 73, 2).c_str());
   v.paymentDate = ParseDate(Field(bytes, 75, 10));
-  const EntryBlock block = ReadEntries(std::string(bytes, kVacationRecordLength), kBlockOffset);
+  const EntryBlock block =
+      ReadEntries(ui::Latin1ToUtf8(bytes + kBlockOffset, kEntryBlockLength), 0);
   v.baseSalary = block.baseAmount;
   v.entries = block.entries;
   return true;
@@ -102,20 +104,29 @@ std::vector<StoredVacation> ReadWorkerVacations(const std::string& workerKey, in
   return ReadVacationsOf({workerKey}, firstYear, lastYear);
 }
 
-bool WriteVacation(ui::Window* owner, StoredVacation& stored) {
+bool WriteVacation(ui::Window* owner, StoredVacation& stored, const VacationRecord* opened) {
   stored.year = stored.vacation.start.year;
   const std::string path = VacationFileName(stored.year);
+  const std::string failText = "Erro ao gravar o arquivo de férias " + path + ".";
+  const std::string text = VacationRecordBytes(stored.vacation);
   long n = stored.record;
-  sys::File file = fopen3(path, kVacationRecordLength, n, n < 0 ? 1 : 0, 0);
+  if (n < 0 || !opened) {
+    if (!WriteRecord(owner, path, kVacationRecordLength, n, n < 0 ? 1 : 0, 0, text, kCaption,
+                     failText))
+      return false;
+    stored.record = n;
+    return true;
+  }
+  std::string current;
+  sys::File file = OpenRecordInGate(path, kVacationRecordLength, n, current);
   if (!file) return false;
-  file.Write(VacationRecordBytes(stored.vacation));
-  if (!file.Close()) {
-    ui::MessageBox(owner, "Erro ao gravar o arquivo de férias " + path + ".", "Férias",
-                   ui::kIconError);
+  VacationRecord now;
+  if (!ParseVacationRecord(current.data(), now) ||
+      CleanFieldText(VacationRecordBytes(now)) != CleanFieldText(VacationRecordBytes(*opened))) {
+    ui::MessageBox(owner, kVacationChangedText, kCaption, ui::kIconError);
     return false;
   }
-  stored.record = n;
-  return true;
+  return RewriteInGate(owner, file, kVacationRecordLength, n, text, kCaption, failText);
 }
 
 }  // namespace tv

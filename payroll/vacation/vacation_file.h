@@ -54,7 +54,8 @@ struct StoredVacation {
 // "R62/F62YYYY.DAT".
 std::string VacationFileName(int year);
 
-// The 850 bytes of a record.
+// The 850 characters of a record, as text; the file holds one byte for each
+// (store/record_write.h).
 std::string VacationRecordBytes(const VacationRecord& v);
 // The vacation of record bytes; false for a deleted or blank record.
 bool ParseVacationRecord(const char* bytes, VacationRecord& v);
@@ -70,8 +71,12 @@ std::vector<StoredVacation> ReadWorkerVacations(const std::string& workerKey, in
                                                 int lastYear);
 
 // Writes the vacation as record `record` of the file of the concession's
-// year, or appends it when record is -1 (then sets it). False after telling
-// the user why.
-bool WriteVacation(ui::Window* owner, StoredVacation& stored);
+// year, or appends it when record is -1 (then sets it). A rewrite with
+// `opened` (the vacation as it was read) goes on only while the file still
+// holds it, checked inside the file's writer gate; otherwise "Estas férias
+// foram alteradas em outra estação.\n\nAbra-as novamente e repita a
+// operação." False after telling the user why.
+bool WriteVacation(ui::Window* owner, StoredVacation& stored,
+                   const VacationRecord* opened = nullptr);
 
 }  // namespace tv

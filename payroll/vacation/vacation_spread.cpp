@@ -14,6 +14,7 @@
 #include "payroll/receipt_opening.h"
 #include "payroll/rounding.h"
 #include "payroll/stored_entries.h"
+#include "platform/ui/message_box.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
 
@@ -21,6 +22,7 @@ namespace tv {
 namespace {
 
 constexpr int kVacationInssItem = 509;
+constexpr int kSpreadAttempts = 3;
 
 // The vacation items of a receipt (classes 1 to 4) with the month's
 // computed vacation lines.
@@ -147,23 +149,32 @@ int SpreadVacation(ui::Window* owner, const ReceiptModel& vacation, const Spread
   int written = 0;
   for (VacationMonthLines& month : months) {
     if (mode == kSpreadDelete) month.lines.clear();
-    ReceiptModel r;
-    r.items = target.items;
-    ReceiptHistory history;
-    LoadReceiptHistory(owner, history, HistoryCompetences(month.month));
-    r.history = &history;
-    OpenedReceipt opened;
-    if (!OpenReceipt(owner, r, target.employerRecord, target.workerRecord, month.month,
-                     kFinalReceipt, opened))
-      continue;
-    if (!opened.stored) {
-      if (mode == kSpreadDelete) continue;
-      AddFixedEntries(r, fixed.entries);
-    } else {
-      KeepSalaryItem(r, fixed.entries);
+    // A receipt another workstation saves between the reading and the
+    // writing is read again and the month's lines put into it anew.
+    ReceiptWrite outcome = ReceiptWrite::kChangedElsewhere;
+    for (int attempt = 0; attempt < kSpreadAttempts && outcome == ReceiptWrite::kChangedElsewhere;
+         ++attempt) {
+      ReceiptModel r;
+      r.items = target.items;
+      ReceiptHistory history;
+      LoadReceiptHistory(owner, history, HistoryCompetences(month.month));
+      r.history = &history;
+      OpenedReceipt opened;
+      outcome = ReceiptWrite::kFailed;
+      if (!OpenReceipt(owner, r, target.employerRecord, target.workerRecord, month.month,
+                       kFinalReceipt, opened) ||
+          (!opened.stored && mode == kSpreadDelete))
+        break;
+      if (!opened.stored)
+        AddFixedEntries(r, fixed.entries);
+      else
+        KeepSalaryItem(r, fixed.entries);
+      PutVacationLines(r, month.lines);
+      outcome = WriteReceipt(owner, month.month, StoredFromModel(r), r.snapshot.value_or(""));
     }
-    PutVacationLines(r, month.lines);
-    if (WriteReceipt(owner, month.month, StoredFromModel(r))) ++written;
+    if (outcome == ReceiptWrite::kWritten) ++written;
+    if (outcome == ReceiptWrite::kChangedElsewhere)
+      ui::MessageBox(owner, kReceiptChangedText, "Recibo", ui::kIconError);
   }
   return written;
 }

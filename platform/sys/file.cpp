@@ -81,6 +81,29 @@ File File::Open(const std::string& path, int flags, Mode mode) {
 
 File File::OpenForRead(const std::string& path) { return Open(path, O_RDONLY, Mode::Read); }
 
+File File::OpenRegularForRead(const std::string& path) {
+  File f;
+  // Without O_NONBLOCK opening a FIFO waits for its writer.
+  f.fd_ = OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  struct stat st;
+  if (f.fd_ < 0 || ::fstat(f.fd_, &st) != 0) {
+    f.error_ = errno;
+    if (f.fd_ >= 0) ::close(f.fd_);
+    f.fd_ = -1;
+    return f;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(f.fd_);
+    f.fd_ = -1;
+    f.error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return f;
+  }
+  // Reads of a regular file never block; the flag only mattered for opening.
+  ::fcntl(f.fd_, F_SETFL, ::fcntl(f.fd_, F_GETFL) & ~O_NONBLOCK);
+  f.mode_ = Mode::Read;
+  return f;
+}
+
 File File::OpenForUpdate(const std::string& path) { return Open(path, O_RDWR, Mode::Update); }
 
 // Writers open for reading too: the shared writer mark needs a readable

@@ -41,6 +41,11 @@ class File {
 
   // An existing file, read only ("rb").
   static File OpenForRead(const std::string& path);
+  // An existing regular file, read only, for files the operator names: a
+  // folder, a FIFO, a device or a socket gives a closed file (Error()
+  // EISDIR for a folder, EINVAL for the others) without waiting for a
+  // writer or reading without end.
+  static File OpenRegularForRead(const std::string& path);
   // An existing file, read and write ("r+b").
   static File OpenForUpdate(const std::string& path);
   // Created when missing; every write goes to the end of the file ("ab").

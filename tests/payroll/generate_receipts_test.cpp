@@ -14,6 +14,7 @@
 #include "tests/payroll/competence.h"
 #include "tests/payroll/entry_builder.h"
 #include "tests/payroll/file_bytes.h"
+#include "tests/payroll/generator_folder.h"
 #include "tests/payroll/pay_item_records.h"
 #include "tests/payroll/worker_register_records.h"
 #include "tests/registers/record_builder.h"
@@ -24,36 +25,18 @@ namespace {
 
 using test::StoredEntry;
 
-constexpr int kAdmission = 68;
 const Date kMarch = test::Competence(2025, 3);
-
-std::string Worker(const std::string& code, const std::string& employer, double salary,
-                   const std::string& admission) {
-  const std::string block =
-      WriteEntries({salary, {StoredEntry(kEarning, 1, "1", salary)}}).substr(0, 619);
-  return test::BuildRecord(WorkerRegister(), {{kWorkerCode, code},
-                                              {kWorkerName, "TRABALHADOR " + code},
-                                              {kWorkerEmployer, employer},
-                                              {kAdmission, admission},
-                                              {kWorkerSalaryType, "1"},
-                                              {kWorkerBaseSalary, block.substr(0, 18)},
-                                              {kWorkerFixedEntries, block.substr(18)}});
-}
 
 class GenerateReceiptsTest : public test::HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    MakePeriodFolders();
-    test::CopyShipped("F31R0.DA2", "F31R0.DAT");
-    std::ofstream(kEmployerFile, std::ios::binary)
-        << test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"}});
-    std::ofstream(kWorkerFile, std::ios::binary)
-        << Worker("00001", "00001", 1518, "01/01/2020")    // generated
-        << Worker("00002", "00001", 0, "01/01/2020")       // no base salary
-        << Worker("00003", "00001", 2000, "01/01/2020")    // stored receipt with item 777
-        << Worker("00004", "00001", 2000, "01/04/2025")    // admitted after the competence
-        << Worker("00005", "00002", 2000, "01/01/2020");  // another employer
+    test::MakeGeneratorFolder(
+        test::SalariedWorkerRecord("00001", "00001", 1518, "01/01/2020") +  // generated
+        test::SalariedWorkerRecord("00002", "00001", 0, "01/01/2020") +     // no base salary
+        test::SalariedWorkerRecord("00003", "00001", 2000, "01/01/2020") +  // stored receipt with item 777
+        test::SalariedWorkerRecord("00004", "00001", 2000, "01/04/2025") +  // admitted after the competence
+        test::SalariedWorkerRecord("00005", "00002", 2000, "01/01/2020"));  // another employer
     StoredReceipt stale;
     stale.workerKey = "00003";
     stale.paymentDate = {5, 4, 2025};
@@ -123,6 +106,85 @@ TEST_F(GenerateReceiptsTest, StopBetweenWorkersAndRefusalsBeforeTheRun) {
   EXPECT_TRUE(GenerateReceipts(nullptr, in_, nullptr).refused);
   EXPECT_EQ(LastBoxText(), "A data do pagamento deve ser de 01/03/2025 a 10/04/2025.");
   EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
+}
+
+ImportLine Line(const std::string& worker, int code, const std::string& reference, double amount,
+                int line) {
+  ImportLine l;
+  l.workerKey = worker;
+  l.code = code;
+  l.reference = reference;
+  l.amount = amount;
+  l.line = line;
+  return l;
+}
+
+// An accented reference from the entries file is stored one byte a
+// character: every record whole, the run's count true.
+TEST_F(GenerateReceiptsTest, AccentedImportLinesKeepTheFileWhole) {
+  in_.existing = kDiscardExisting;
+  in_.imports = {Line("00001", 50, "Açú", 250, 1), Line("3", 150, "çãõ", 20, 2)};
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+  EXPECT_EQ(result.generated, 2);
+  EXPECT_EQ(result.problems, std::vector<std::string>{"O trabalhador 00002 não tem salário base."});
+  EXPECT_EQ(test::ReadBytes("R61/202503.DAT").size(), 2u * kReceiptRecordLength);
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00003", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00001", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  std::vector<std::string> references;
+  for (const ReceiptEntry& e : r.entries)
+    if (e.code == 50) references.push_back(e.reference);
+  EXPECT_EQ(references, std::vector<std::string>{"Açú"});
+  EXPECT_EQ(Output(), "");
+}
+
+// A line for a worker who gets no receipt in the run (unknown, of another
+// employer, not yet admitted) refuses the run, naming the line.
+TEST_F(GenerateReceiptsTest, ImportLineOfAWorkerOutsideTheRunRefusesIt) {
+  const std::string before = test::ReadBytes("R61/202503.DAT");
+  in_.importPath = "lanc.txt";
+  for (const char* worker : {"00009", "00005", "4"}) {
+    SCOPED_TRACE(worker);
+    in_.imports = {Line("1", 50, "", 10, 3), Line(worker, 50, "", 10, 7)};
+    EXPECT_TRUE(GenerateReceipts(nullptr, in_, nullptr).refused);
+    EXPECT_EQ(LastBoxText(), std::string("Arquivo lanc.txt, linha 7: o trabalhador ") + worker +
+                                 " não tem recibo nesta geração (não existe, é de outro empregador "
+                                 "ou não trabalha na competência).\n\nNenhum recibo foi gerado.");
+    EXPECT_EQ(test::ReadBytes("R61/202503.DAT"), before);
+  }
+}
+
+// Another workstation saves a worker's receipt (a vacation spread into it)
+// after the run read the month: the run reads it again and keeps what was
+// saved instead of writing over it from what it read at its start.
+TEST_F(GenerateReceiptsTest, ReceiptSavedElsewhereDuringTheRunIsNotOverwritten) {
+  in_.existing = kKeepExisting;
+  StoredReceipt first;
+  first.workerKey = "00001";
+  first.paymentDate = {5, 4, 2025};
+  first.baseSalary = 1518;
+  first.entries = {StoredEntry(kEarning, 1, "1", 1518)};
+  ASSERT_TRUE(WriteReceipt(nullptr, kMarch, first));
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, [&](int done, int) {
+    if (done == 0) {  // the vacation of the other workstation
+      StoredReceipt vacation = first;
+      vacation.entries.push_back(StoredEntry(kEarning, 356, "10", 506));
+      vacation.entries.push_back(StoredEntry(kEarning, 684, "", 674.67));
+      EXPECT_TRUE(WriteReceipt(nullptr, kMarch, vacation));
+    }
+    return true;
+  });
+  EXPECT_EQ(result.generated, 1);
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, kMarch, "00001", kFinalReceipt, r, found));
+  std::vector<int> codes;
+  for (const ReceiptEntry& e : r.entries) codes.push_back(e.code);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 356), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 684), codes.end());
 }
 
 // What the calculation takes from a worker's dependants, alimony, loans and

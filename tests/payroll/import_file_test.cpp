@@ -1,8 +1,12 @@
 #include "payroll/generator/import_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "payroll/salary_increase.h"
+#include "tests/support/headless_fixture.h"
 
 namespace tv {
 namespace {
@@ -33,7 +37,7 @@ TEST(ImportFile, SoundLines) {
 // One bad line refuses the whole file, naming the line.
 TEST(ImportFile, MalformedLineRefusesTheFile) {
   const struct {
-    const char* line;
+    std::string line;
     const char* error;
   } cases[] = {
       {"1;050;;10;x", "linha 2: a linha deve ter 4 campos separados por ponto e vírgula "
@@ -47,15 +51,72 @@ TEST(ImportFile, MalformedLineRefusesTheFile) {
       {"1;050;;dez", "linha 2: valor inválido \"dez\"."},
       {"1;050;;", "linha 2: valor inválido \"\"."},
       {"1;050;;-5", "linha 2: valor negativo."},
+      {"1;050;;1,2,3", "linha 2: valor inválido \"1,2,3\"."},
+      {"1;050;;10,555", "linha 2: valor inválido \"10,555\"."},
+      {"1;050;;000000000000000000001", "linha 2: valor com mais de 20 caracteres."},
+      {"1;050;;100000000000,00",
+       "linha 2: valor acima do maior valor que um lançamento guarda (99.999.999.999,99)."},
+      {std::string("2;0\0" "50;;10", 9), "linha 2: caractere de controle (código 0) na coluna 4."},
+      {std::string("2\0;050;;10", 8), "linha 2: caractere de controle (código 0) na coluna 2."},
+      {"00001;50;x;20", "linha 2: o trabalhador 00001 já tem a rubrica 050 na linha 1."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::vector<ImportLine> lines;
     std::string error;
-    EXPECT_FALSE(ParseImportText(std::string("1;050;;10\n") + c.line + "\n", Items(), lines, error));
+    EXPECT_FALSE(ParseImportText("1;050;;10\n" + c.line + "\n", Items(), lines, error));
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(lines.empty());
   }
+}
+
+// A byte-order mark is refused at line 1; loans differ by their reference; a
+// line in Latin-1 reads as the same text in UTF-8.
+TEST(ImportFile, BomLoansAndLatin1Lines) {
+  std::vector<ImportLine> lines;
+  std::string error;
+  EXPECT_FALSE(ParseImportText("\xEF\xBB\xBF" "1;050;;10\n", Items(), lines, error));
+  EXPECT_EQ(error, "linha 1: o arquivo começa com a marca BOM; grave-o sem ela.");
+  ASSERT_TRUE(ParseImportText("7;676;12;1\n7;676;13;1\n1;050;A\xE7\xFA;250,00\n", Items(), lines,
+                              error));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2].reference, "Açú");
+  EXPECT_EQ(lines[2].line, 3);
+  EXPECT_FALSE(ParseImportText("7;676;12;1\n\n7;676;12;2\n", Items(), lines, error));
+  EXPECT_EQ(error, "linha 3: o trabalhador 7 já tem a rubrica 676 com a referência \"12\" na linha 1.");
+}
+
+class ImportFileRead : public test::HeadlessTest {};
+
+// What is not a file of lines is refused at once, without reading it: a
+// folder, a FIFO (that would wait for a writer), a device (that never ends)
+// and a file too big to be one.
+TEST_F(ImportFileRead, OnlyARegularFileOfSensibleSizeIsRead) {
+  ASSERT_EQ(::mkdir("pasta", 0755), 0);
+  ASSERT_EQ(::mkfifo("fila", 0644), 0);
+  { std::ofstream("grande.txt", std::ios::binary).seekp(65 * 1024 * 1024) << 'x'; }
+  const struct {
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"pasta", "O caminho pasta é uma pasta. Escolha um arquivo de lançamentos."},
+      {"fila", "O caminho fila não é um arquivo comum. Escolha um arquivo de lançamentos."},
+      {"/dev/zero",
+       "O caminho /dev/zero não é um arquivo comum. Escolha um arquivo de lançamentos."},
+      {"grande.txt", "O arquivo grande.txt tem mais de 64 MB e não é um arquivo de lançamentos."},
+      {"falta.txt", "Erro ao abrir o arquivo falta.txt."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<ImportLine> lines;
+    EXPECT_FALSE(ReadImportFile(nullptr, c.path, Items(), lines));
+    EXPECT_EQ(LastBoxText(), c.message);
+    EXPECT_TRUE(lines.empty());
+  }
+  std::ofstream("certo.txt", std::ios::binary) << "1;050;;10\r\n";
+  std::vector<ImportLine> lines;
+  EXPECT_TRUE(ReadImportFile(nullptr, "certo.txt", Items(), lines));
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST(SalaryIncrease, PercentageFloorAndCents) {

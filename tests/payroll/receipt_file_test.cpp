@@ -1,8 +1,6 @@
 #include "payroll/receipt/receipt_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,9 +8,11 @@
 
 #include "payroll/receipt_type_rules.h"
 #include "store/data_folder.h"
+#include "store/field_text.h"
 #include "tests/payroll/competence.h"
 #include "tests/payroll/entry_builder.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/processes.h"
 
 namespace tv {
 namespace {
@@ -89,35 +89,74 @@ TEST_F(ReceiptFileTest, SavingReplacesTheSameKeyAndAppendsANewOne) {
   EXPECT_EQ(Output(), "");
 }
 
+// Accented references are one byte each in the file: the record keeps its
+// 701 bytes and the next record its place.
+TEST_F(ReceiptFileTest, AccentedTextKeepsTheRecordLength) {
+  StoredReceipt accented = Receipt("00001", kFinalReceipt, 1000);
+  accented.entries.push_back(StoredEntry(kEarning, 50, "Açú", 250));
+  accented.entries.push_back(StoredEntry(kEarning, 150, "ção€", 10));
+  ASSERT_TRUE(WriteReceipt(nullptr, march_, accented));
+  ASSERT_TRUE(WriteReceipt(nullptr, march_, Receipt("00002", kFinalReceipt, 2000)));
+  ASSERT_TRUE(WriteReceipt(nullptr, march_, accented));  // the rewrite too
+  const std::string bytes = FileBytes("R61/202503.DAT");
+  ASSERT_EQ(bytes.size(), 2u * 701);
+  EXPECT_EQ(bytes.substr(701, 5), "00002");
+  EXPECT_EQ(bytes.substr(81 + 19 + 2 * 25, 10), "1050A\xE7\xFA   ");
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, march_, "00001", kFinalReceipt, r, found));
+  ASSERT_TRUE(found);
+  ASSERT_EQ(r.entries.size(), 4u);
+  EXPECT_EQ(r.entries[2].reference, "Açú");
+  EXPECT_EQ(r.entries[3].reference, "ção?");  // beyond Latin-1
+  EXPECT_EQ(Output(), "");
+}
+
+// A save with the snapshot of the receipt as it was opened writes only while
+// the file still holds it: a receipt saved, added or removed by another
+// workstation meanwhile is left as that workstation saved it.
+TEST_F(ReceiptFileTest, SaveRefusedWhenTheReceiptChangedSinceItWasOpened) {
+  const StoredReceipt opened = Receipt("00001", kFinalReceipt, 1000);
+  const StoredReceipt mine = Receipt("00001", kFinalReceipt, 1111);
+  StoredReceipt elsewhere = opened;
+  elsewhere.entries.push_back(StoredEntry(kEarning, 356, "30", 500));
+
+  // saved elsewhere after it was opened
+  ASSERT_TRUE(WriteReceipt(nullptr, march_, elsewhere));
+  EXPECT_EQ(WriteReceipt(nullptr, march_, mine, ReceiptSnapshot(&opened)),
+            ReceiptWrite::kChangedElsewhere);
+  const std::string kept = FileBytes("R61/202503.DAT");
+  EXPECT_EQ(kept.substr(0, 701), CleanFieldText(ReceiptRecord(elsewhere)));
+  // opened as it is now: written
+  EXPECT_EQ(WriteReceipt(nullptr, march_, mine, ReceiptSnapshot(&elsewhere)),
+            ReceiptWrite::kWritten);
+  EXPECT_EQ(FileBytes("R61/202503.DAT"), CleanFieldText(ReceiptRecord(mine)));
+  // opened when there was none, added elsewhere meanwhile
+  EXPECT_EQ(WriteReceipt(nullptr, march_, Receipt("00001", kFinalReceipt, 5), ReceiptSnapshot(nullptr)),
+            ReceiptWrite::kChangedElsewhere);
+  // opened from the file, removed from it meanwhile
+  ASSERT_TRUE(WriteReceipt(nullptr, march_, Receipt("00002", kFinalReceipt, 2)));
+  EXPECT_EQ(WriteReceipt(nullptr, march_, Receipt("00003", kFinalReceipt, 3), ReceiptSnapshot(&opened)),
+            ReceiptWrite::kChangedElsewhere);
+  EXPECT_EQ(FileBytes("R61/202503.DAT").size(), 2u * 701);
+  EXPECT_EQ(Output(), "");
+}
+
 // Two workstations generating the same competence at once: each receipt is
 // stored once, whichever saved it last.
 TEST_F(ReceiptFileTest, TwoWritersAddingTheSameReceiptsStoreEachOnce) {
-  constexpr int kWriters = 2, kReceipts = 300;
-  int start[2];  // the writers start together when it closes
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int w = 0; w < kWriters; ++w) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)!::read(start[0], &c, 1);
+  constexpr int kReceipts = 300;
+  auto writer = [this](int w) {
+    return [this, w] {
       ReceiptFileWriter writer(march_);
       for (int n = 1; n <= kReceipts; ++n)
-        if (!writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w))) ::_exit(1);
-      ::_exit(0);
-    }
-    children.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+        if (writer.Write(nullptr, Receipt(std::to_string(n), kFinalReceipt, 1000 + w)) !=
+            ReceiptWrite::kWritten)
+          return 1;
+      return 0;
+    };
+  };
+  EXPECT_EQ(test::RunTogether({writer(0), writer(1)}), (std::vector<int>{0, 0}));
   const std::string bytes = FileBytes("R61/202503.DAT");
   ASSERT_EQ(bytes.size() % 701, 0u);
   std::set<std::string> keys;

@@ -139,5 +139,32 @@ TEST_F(SaveReceiptTest, TwentyFourEntriesAndAnEmptyListWithoutDateAreSaved) {
   EXPECT_EQ(Output(), "");
 }
 
+// The dialog's receipt was opened when the file had none; another
+// workstation saved one meanwhile: the save is refused and that receipt
+// stays. Saved again after opening it afresh, it goes; and a second save of
+// its own receipt is no change.
+TEST_F(SaveReceiptTest, ReceiptSavedElsewhereSinceItWasOpenedIsRefused) {
+  m_.snapshot = ReceiptSnapshot(nullptr);
+  StoredReceipt elsewhere = StoredFromModel(m_);
+  elsewhere.baseSalary = 2000;
+  ASSERT_TRUE(WriteReceipt(nullptr, m_.context.competence, elsewhere));
+  SaveReceiptOptions quiet;
+  quiet.announce = false;
+  EXPECT_EQ(SaveReceipt(nullptr, m_, quiet), SaveOutcome::kChangedElsewhere);
+  EXPECT_EQ(Output(),
+            "[Recibo] Este recibo foi alterado em outra estação.\\n\\nAbra-o novamente e repita a "
+            "operação. -> ok\n");
+  StoredReceipt r;
+  bool found = false;
+  ASSERT_TRUE(ReadReceipt(nullptr, m_.context.competence, "00007", kFinalReceipt, r, found));
+  EXPECT_DOUBLE_EQ(r.baseSalary, 2000);
+
+  m_.snapshot = ReceiptSnapshot(&r);
+  EXPECT_EQ(SaveReceipt(nullptr, m_, quiet), SaveOutcome::kSaved);
+  EXPECT_EQ(SaveReceipt(nullptr, m_, quiet), SaveOutcome::kSaved);
+  ASSERT_TRUE(ReadReceipt(nullptr, m_.context.competence, "00007", kFinalReceipt, r, found));
+  EXPECT_DOUBLE_EQ(r.baseSalary, 1518);
+}
+
 }  // namespace
 }  // namespace tv

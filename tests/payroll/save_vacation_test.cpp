@@ -6,7 +6,9 @@
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/stored_entries.h"
 #include "payroll/vacation/vacation_deadlines.h"
+#include "payroll/vacation/vacation_file.h"
 #include "payroll/vacation/vacation_pay.h"
+#include "payroll/vacation/worker_field_write.h"
 #include "platform/sys/folder.h"
 #include "registers/worker_register.h"
 #include "tests/payroll/entry_builder.h"
@@ -308,6 +310,60 @@ TEST_F(SaveVacationTest, ANewVacationWithoutDaysOnlyMovesThePeriod) {
   EXPECT_EQ(VacationSavedText(1),
             "Férias salvas com sucesso.\n\n1 recibo de salário atualizado "
             "com os dias de férias no mês.");
+}
+
+// Accented text reaches the vacation and worker records one byte a
+// character: every record keeps its length and the one after it its place.
+TEST_F(SaveVacationTest, AccentedTextKeepsTheRecordLengths) {
+  StoredVacation stored;
+  stored.vacation = Draft().vacation;
+  stored.vacation.workerKey = "00001";
+  stored.vacation.entries = {ReceiptEntry{}, ReceiptEntry{}};
+  stored.vacation.entries[0].code = 356;
+  stored.vacation.entries[0].reference = "Açú";
+  stored.vacation.entries[0].amount = 10;
+  stored.vacation.entries[1].code = 150;
+  stored.vacation.entries[1].reference = "çãõé";
+  stored.vacation.entries[1].amount = 5;
+  ASSERT_TRUE(WriteVacation(nullptr, stored));
+  StoredVacation second = stored;
+  second.record = -1;
+  ASSERT_TRUE(WriteVacation(nullptr, second));
+  EXPECT_EQ(test::FileBytes(VacationFileName(2025)).size(), 2u * kVacationRecordLength);
+  const std::vector<StoredVacation> read = ReadWorkerVacations("00001", 2025, 2025);
+  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read[1].vacation.entries.size(), 2u);
+  EXPECT_EQ(read[1].vacation.entries[0].reference, "Açú");
+  EXPECT_EQ(read[1].vacation.entries[1].reference, "çãõé");
+
+  ASSERT_TRUE(WriteWorkerField(nullptr, 0, kWorkerNoticeDate, "ÁÉÍÓÚçãõ"));
+  const std::string worker = test::FileBytes(kWorkerFile);
+  ASSERT_EQ(worker.size(), static_cast<size_t>(kWorkerRecordLength));
+  EXPECT_EQ(worker.substr(WorkerRegister().fields[kWorkerNoticeDate].offset, 10),
+            "\xC1\xC9\xCD\xD3\xDA\xE7\xE3\xF5  ");
+  EXPECT_EQ(Output(), "");
+}
+
+// A vacation opened on this workstation and changed on another before it is
+// saved here: the other workstation's record stays, and the operator is told.
+TEST_F(SaveVacationTest, VacationChangedElsewhereIsNotWrittenOver) {
+  StoredVacation stored;
+  stored.vacation = Draft().vacation;
+  stored.vacation.workerKey = "00001";
+  ASSERT_TRUE(WriteVacation(nullptr, stored));
+  const VacationRecord opened = stored.vacation;
+  StoredVacation elsewhere = stored;
+  elsewhere.vacation.abonoDays = 0;
+  ASSERT_TRUE(WriteVacation(nullptr, elsewhere));
+  const std::string kept = test::FileBytes(VacationFileName(2025));
+
+  stored.vacation.absences = 3;
+  EXPECT_FALSE(WriteVacation(nullptr, stored, &opened));
+  EXPECT_EQ(test::FileBytes(VacationFileName(2025)), kept);
+  EXPECT_EQ(LastBoxText(),
+            "Estas férias foram alteradas em outra estação.\n\nAbra-as novamente e repita a "
+            "operação.");
+  EXPECT_TRUE(WriteVacation(nullptr, stored, &elsewhere.vacation));
 }
 
 }  // namespace

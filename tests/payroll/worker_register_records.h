@@ -4,12 +4,33 @@
 // benchmarks.
 #include <string>
 
+#include "payroll/stored_entries.h"
 #include "registers/dependant_register.h"
 #include "registers/leave_register.h"
 #include "registers/loan_register.h"
+#include "registers/worker_register.h"
 #include "tests/registers/record_builder.h"
 
 namespace tv::test {
+
+// A live worker of `employer` admitted on `admission`, paid monthly, whose
+// one fixed pay item is the salary (item 001).
+inline std::string SalariedWorkerRecord(const std::string& code, const std::string& employer,
+                                        double salary, const std::string& admission) {
+  constexpr int kAdmission = 68;
+  ReceiptEntry salaryItem;
+  salaryItem.code = 1;
+  salaryItem.reference = "1";
+  salaryItem.amount = salary;
+  const std::string block = WriteEntries({salary, {salaryItem}}).substr(0, 619);
+  return BuildRecord(WorkerRegister(), {{kWorkerCode, code},
+                                        {kWorkerName, "TRABALHADOR " + code},
+                                        {kWorkerEmployer, employer},
+                                        {kAdmission, admission},
+                                        {kWorkerSalaryType, "1"},
+                                        {kWorkerBaseSalary, block.substr(0, 18)},
+                                        {kWorkerFixedEntries, block.substr(18)}});
+}
 
 // A family dependant (kind 0) born on `birth`, counted for the family
 // allowance and IRRF as the flags say; `ageRule` as field 7.

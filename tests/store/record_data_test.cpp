@@ -120,6 +120,28 @@ TEST_F(RecordDataTest, ATornFileKeepsItsOtherBytesThroughReadsAndRewrites) {
   EXPECT_EQ(Shown(), "00003||");
 }
 
+// A record opened in a dialog and changed by another workstation before the
+// dialog saves it (a field the dialog only carries, say): the save is
+// refused and the other workstation's record stays; opened again, it saves.
+TEST_F(RecordDataTest, RecordChangedElsewhereSinceItWasReadIsNotWrittenOver) {
+  WriteFile("F.DAT", Record(kL, "00001ANA") + Record(kL, "00002BIA"));
+  ASSERT_TRUE(ReadData(d, "F.DAT", kL, kWidths, 1));
+  const std::string elsewhere = Record(kL, "00001ANA") + Record(kL, "00002BIA       SP");
+  WriteFile("F.DAT", elsewhere);
+  Fill("00002", "BIANCA", "");
+  long n = 1;
+  EXPECT_FALSE(SaveData(d, "F.DAT", kL, kWidths, n, 0, 0));
+  EXPECT_EQ(ReadFile("F.DAT"), elsewhere);
+  EXPECT_EQ(LastBox(),
+            "[SaveData] Este registro foi alterado em outra estação.\n\nAbra-o novamente e repita "
+            "a operação.");
+  ASSERT_TRUE(ReadData(d, "F.DAT", kL, kWidths, 1));
+  ui::SetText(d, 101, "BIANCA");
+  ASSERT_TRUE(SaveData(d, "F.DAT", kL, kWidths, n, 0, 0));
+  ASSERT_TRUE(SaveData(d, "F.DAT", kL, kWidths, n, 0, 0));  // its own save is no change
+  EXPECT_EQ(RecordAt("F.DAT", kL, 1), Record(kL, "00002BIANCA    SP"));
+}
+
 TEST_F(RecordDataTest, ReadFieldReadsOneFieldOfARecord) {
   WriteFile("F.DAT", Record(kL, "00001JOS\xC9      Rio") + Record(kL, "00002BIA", '+'));
   std::string text;
