@@ -1,12 +1,15 @@
 #include "efiles/esocial_dialogs.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "efiles/send_lots.h"
 #include "efiles/table_event_run.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "postmod/ws_contract.h"
 #include "store/data_folder.h"
 
 namespace tv {
@@ -65,11 +68,19 @@ EventChoices Choices(const ui::Dialog& d) {
   return c;
 }
 
-// The lots are named by their number in the workstation's XML folder.
-void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {
-  std::string text = "Arquivos gerados na pasta XML:\n";
-  for (const std::string& lot : lots) text += "\n" + lot.substr(lot.rfind('/') + 1);
-  ui::MessageBox(owner, text, "eSocial", ui::kIconInformation);
+// What the run's lines share: the employer, the environment, the moment.
+RunContext Context(const std::string& employerCode, int environment) {
+  sys::DateTime now = sys::Now();
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d", now.day, now.month, now.year);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+  RunContext c;
+  c.employerCode = employerCode;
+  c.environment = environment;
+  c.sendDate = date;
+  c.sendTime = time;
+  c.year = now.year;
+  return c;
 }
 
 void Generate(ui::Dialog& d, const EmployerTables& tables,
@@ -81,10 +92,15 @@ void Generate(ui::Dialog& d, const EmployerTables& tables,
     ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
     return;
   }
-  const std::string folder = XmlFolder(&d, 1, 0, true);
-  std::vector<std::string> lots =
-      WriteTableEvents(&d, tables, chosen, Choices(d), IsChecked(d, kFapBox), folder, RunMoment());
-  if (!lots.empty()) ShowLots(&d, lots);
+  const EventChoices choices = Choices(d);
+  TransmissionRun run;
+  run.context = Context(tables.employer.code, choices.environment);
+  run.xmlFolder = XmlFolder(&d, 1, 0, true);
+  run.certificate = FindTransmitterCertificate(tables.employer.code, tables.transmitter);
+  const std::vector<std::string> lots =
+      WriteTableEvents(&d, tables, chosen, choices, IsChecked(d, kFapBox), run.xmlFolder,
+                       RunMoment(), RunListHooks(run.context, run.lines));
+  if (!lots.empty()) SendLots(&d, run, ws::kSendEsocial);
 }
 
 }  // namespace

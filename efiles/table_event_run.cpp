@@ -12,20 +12,22 @@ namespace tv {
 namespace {
 
 void WriteItem(ui::Window* owner, LotState& lot, const EmployerTables& t,
-               const TableEventItem& item, const EventChoices& choices, bool fapBox) {
+               const TableEventItem& item, const EventChoices& choices, bool fapBox,
+               const EventRunHooks& hooks) {
   if (item.code == "S-1000") {
-    WriteS1000(owner, lot, t.employer, t.transmitter, t.employerData, choices);
+    WriteS1000(owner, lot, t.employer, t.transmitter, t.employerData, choices, hooks);
   } else if (item.code == "S-1005") {
     EstablishmentEventData establishment = t.establishment;
     establishment.fapBox = fapBox;
-    WriteS1005(owner, lot, t.employer, t.transmitter, establishment, t.processes, choices);
+    WriteS1005(owner, lot, t.employer, t.transmitter, establishment, t.processes, choices, hooks);
   } else if (item.code == "S-1010") {
-    WriteS1010(owner, lot, t.employer, t.transmitter, t.payItems[item.index], t.processes, choices);
+    WriteS1010(owner, lot, t.employer, t.transmitter, t.payItems[item.index], t.processes, choices,
+               hooks);
   } else if (item.code == "S-1020") {
     WriteS1020(owner, lot, t.employer, t.transmitter, t.lotations[item.index], t.processes,
-               choices);
+               choices, hooks);
   } else {
-    WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices);
+    WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices, hooks);
   }
 }
 
@@ -71,7 +73,8 @@ std::string TableEventLine(const EmployerTables& t, const TableEventItem& item) 
 std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTables& tables,
                                           const std::vector<TableEventItem>& items,
                                           const EventChoices& choices, bool fapBox,
-                                          const std::string& folder, const DateTime& run) {
+                                          const std::string& folder, const DateTime& run,
+                                          const EventRunHooks& hooks) {
   SetXmlError(false);
   if (folder.empty()) {  // no XML folder: its reader has said why
     SetXmlError(true);
@@ -81,7 +84,7 @@ std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTable
   LotState lot;
   if (!StartLots(owner, lot, folder, run)) return {};
   for (const TableEventItem& item : items) {
-    WriteItem(owner, lot, tables, item, choices, fapBox);
+    WriteItem(owner, lot, tables, item, choices, fapBox, hooks);
     if (IsXmlError()) break;
   }
   if (!IsXmlError()) CloseLot(owner, lot, false);
