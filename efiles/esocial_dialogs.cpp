@@ -5,6 +5,7 @@
 
 #include "efiles/send_lots.h"
 #include "efiles/table_event_run.h"
+#include "efiles/transmission_report.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -28,6 +29,7 @@ enum : int {
   kGenerate = 300,
   kTables = 301,
   kValidate = 302,
+  kReport = 303,
   kAll = 310,
   kItems = 400,
 };
@@ -163,6 +165,10 @@ long RunEsocialDialog(ui::Window* owner, Session& s) {
     }
     if (e.id == kValidate) {
       ValidateLotFile(&d);
+      return true;
+    }
+    if (e.id == kReport) {
+      RunTransmissionReport(&d, s);
       return true;
     }
     return false;

@@ -7,7 +7,7 @@
 #include "admin/counters.h"
 #include "efiles/transmission_register.h"
 #include "efiles/ws_module.h"
-#include "platform/sys/folder.h"
+#include "efiles/xml_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
@@ -179,11 +179,6 @@ void ShowResult(ui::Window* owner, TransmissionRun& run, int moduleResult) {
   });
 }
 
-void RemoveLotFiles(const std::string& folder) {
-  for (const sys::FolderEntry& e : sys::ListFolder(folder))
-    if (!e.isDirectory) std::remove((folder + "/" + e.name).c_str());
-}
-
 }  // namespace
 
 bool RegisterReturns(ui::Window* owner, TransmissionRun& run,
@@ -233,7 +228,7 @@ void SendLots(ui::Window* owner, TransmissionRun& run, int operation) {
                        "permitindo colar o recibo.\n\nConfirma o ambiente 9?",
                        "eSocial", ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2) !=
         ui::kAnswerYes) {
-      RemoveLotFiles(run.xmlFolder);
+      EmptyXmlFolder(run.xmlFolder);
       return;
     }
     ShowResult(owner, run, ws::kExitSuccess);

@@ -4,8 +4,6 @@
 
 #include "efiles/process_event.h"
 #include "efiles/xml_error.h"
-#include "platform/sys/file.h"
-#include "platform/sys/folder.h"
 
 namespace tv {
 
@@ -29,11 +27,6 @@ void WriteItem(ui::Window* owner, LotState& lot, const EmployerTables& t,
   } else {
     WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices, hooks);
   }
-}
-
-void RemoveFiles(const std::string& folder) {
-  for (const sys::FolderEntry& e : sys::ListFolder(folder))
-    if (!e.isDirectory) std::remove((folder + "/" + e.name).c_str());
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTable
     SetXmlError(true);
     return {};
   }
-  RemoveFiles(folder);
+  EmptyXmlFolder(folder);
   LotState lot;
   if (!StartLots(owner, lot, folder, run)) return {};
   for (const TableEventItem& item : items) {
@@ -90,7 +83,7 @@ std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTable
   if (!IsXmlError()) CloseLot(owner, lot, false);
   if (IsXmlError()) {
     lot.file.Discard();
-    RemoveFiles(folder);
+    EmptyXmlFolder(folder);
     return {};
   }
   std::vector<std::string> lots;

@@ -25,6 +25,7 @@ enum TransmissionField : int {
   kTrEventCode = 7,
   kTrEventId = 8,
   kTrEnvironment = 18,
+  kTrSendDate = 19,
   kTrReturnDate = 25,
   kTrReturnTime = 26,
   kTrReturnCode = 27,
