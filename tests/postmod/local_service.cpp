@@ -41,6 +41,21 @@ bool LocalService::Start(const std::string& folder, const std::string& moduleFol
   return true;
 }
 
+std::string LocalService::MakeCertificate(const std::string& name, const std::string& cnpj,
+                                          int days) const {
+  const std::string d = Certificates();
+  const std::string commands =
+      "set -e; cd '" + d + "'; openssl req -newkey rsa:2048 -nodes -subj '/CN=" + name + ":" +
+      cnpj + "' -keyout " + name + ".key -out " + name + ".csr 2>/dev/null; " +
+      "openssl x509 -req -in " + name + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -days " +
+      std::to_string(days) + " -out " + name + ".pem 2>/dev/null; openssl pkcs12 -export -inkey " +
+      name + ".key -in " + name + ".pem -passout pass:" + kCertificatePassword + " -out " + name +
+      ".p12";
+  sys::Process p = sys::Process::Start("/bin/sh", {"-c", commands});
+  sys::ProcessStatus s = p.Wait(30000);
+  return s.state == sys::ProcessStatus::Exited && s.code == 0 ? d + "/" + name + ".p12" : "";
+}
+
 std::vector<ws::Argument> LocalService::Arguments(int operation, const std::string& xmlFolder) const {
   return {{"ctr", std::to_string(operation)}, {"tpAmb", "2"},
           {"Dir1", xmlFolder},                {"CertN", ClientCertificate()},

@@ -26,6 +26,10 @@ class LocalService {
   int Port() const { return port_; }
   std::string ClientCertificate() const { return folder_ + "/certificates/client.p12"; }
   std::string Certificates() const { return folder_ + "/certificates"; }
+  // Another transmitter's certificate "<name>.p12" issued by the service's
+  // CA for `cnpj`, valid for `days` (-1: expired yesterday); empty when
+  // openssl failed.
+  std::string MakeCertificate(const std::string& name, const std::string& cnpj, int days) const;
   // The command line arguments of a send or query with this certificate.
   std::vector<ws::Argument> Arguments(int operation, const std::string& xmlFolder) const;
 

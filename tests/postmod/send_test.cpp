@@ -153,6 +153,8 @@ TEST_F(SendTest, EachFailureEndsWithItsMessageAndNoResult) {
   const std::string edited = Folder() + "/edited";
   std::filesystem::create_directories(edited);
   std::ofstream(edited + "/1.xml") << "<eSocial><envioLoteEventos";
+  const std::string expired = service_.MakeCertificate("expired", test::kTransmitterCnpj, -1);
+  ASSERT_FALSE(expired.empty());
   struct Case {
     const char* what;
     std::string folder;
@@ -163,6 +165,7 @@ TEST_F(SendTest, EachFailureEndsWithItsMessageAndNoResult) {
       {"not PKCS#12", Folder(), {{"CertN", Folder() + "/1.xml"}},
        "não é um certificado A1 (PKCS#12)"},
       {"no certificate", Folder(), {{"CertN", ""}}, "Nenhum certificado do transmissor"},
+      {"expired", Folder(), {{"CertN", expired}}, "O certificado venceu em "},
       {"environment 9", Folder(), {{"tpAmb", "9"}}, "O ambiente 9 não transmite ao eSocial."},
       {"lot edited by hand", edited, {}, "Lote 1: O arquivo do lote não é um documento XML"},
   };
@@ -183,6 +186,22 @@ TEST_F(SendTest, EachFailureEndsWithItsMessageAndNoResult) {
   EXPECT_EQ(Run(ws::kSendEsocial, Folder()), ws::kExitFailure);
   EXPECT_NE(Message().find("Não foi possível conectar"), std::string::npos) << Message();
   EXPECT_TRUE(Lines(ReturnKind::Lot).empty());
+}
+
+TEST_F(SendTest, ACertificateOfAnotherTransmitterIsRefusedByTheService) {
+  ASSERT_TRUE(service_.Start(Folder() + "/local", Folder()));
+  WriteLot();
+  const std::string other = service_.MakeCertificate("other", "99888777000166", 30);
+  ASSERT_FALSE(other.empty());
+  EXPECT_EQ(Run(ws::kSendEsocial, Folder(), {{"CertN", other}}), ws::kExitSuccess) << Message();
+  auto lots = Lines(ReturnKind::Lot);
+  ASSERT_EQ(lots.size(), 1u);
+  EXPECT_EQ(lots[0].code, "404");
+  EXPECT_EQ(lots[0].number, "");
+  auto messages = Lines(ReturnKind::LotMessage);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text.substr(0, 5), "148  ");
+  EXPECT_TRUE(Lines(ReturnKind::Event).empty());
 }
 
 TEST(ServerAnswerTest, AnswersThatAreNotReturnsAreRefused) {
