@@ -128,7 +128,7 @@ bool UpdateLine(ui::Window* owner, const std::string& line, const std::vector<Re
                   Latin1(r->date).c_str(), Latin1(r->time).c_str(), Latin1(r->code).c_str(),
                   Latin1(r->number).c_str());
   }
-  return UpdateTransmission(owner, year, n, fields);
+  return UpdateTransmission(owner, year, n, kTrReturnDate, fields);
 }
 
 std::vector<std::string> TakeReturnLines() {

@@ -62,11 +62,13 @@ bool AppendTransmissions(ui::Window* owner, int year, const std::vector<std::str
   return true;
 }
 
-bool UpdateTransmission(ui::Window* owner, int year, long n, const std::string& returnFields) {
+bool UpdateTransmission(ui::Window* owner, int year, long n, int firstField,
+                        const std::string& fields) {
+  const int64_t at = FieldWidths(kTransmissionWidths).OffsetOf(firstField);
+  if (at + static_cast<int64_t>(fields.size()) >= kTransmissionRecordLength) return Refuse(owner);
   sys::File f = OpenForUpdate(TransmissionRegisterFile(year));
-  if (!f || !f.Seek(static_cast<int64_t>(n) * kTransmissionRecordLength + kReturnStart))
-    return Refuse(owner);
-  f.Write(returnFields);
+  if (!f || !f.Seek(static_cast<int64_t>(n) * kTransmissionRecordLength + at)) return Refuse(owner);
+  f.Write(fields);
   if (!f.Close()) return Refuse(owner);
   return true;
 }

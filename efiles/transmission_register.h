@@ -51,8 +51,10 @@ std::string NewTransmissionRecord(const std::string& runLine, const std::string&
 bool AppendTransmissions(ui::Window* owner, int year, const std::vector<std::string>& records,
                          long& first);
 
-// Rewrites the return of record `n` from field 25 on with `returnFields`.
-bool UpdateTransmission(ui::Window* owner, int year, long n, const std::string& returnFields);
+// Rewrites record `n` in place from the start of `firstField` with
+// `fields` (the return from field 25, or a typed receipt in field 30).
+bool UpdateTransmission(ui::Window* owner, int year, long n, int firstField,
+                        const std::string& fields);
 
 // Every record of the register of `year`, deleted ones included (their last
 // byte is "+").

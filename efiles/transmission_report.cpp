@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/utf8.h"
 #include "postmod/ws_contract.h"
 #include "store/data_folder.h"
 #include "store/record_file.h"
@@ -19,7 +20,8 @@ namespace tv {
 
 namespace {
 
-enum : int { kYear = 102, kQuery = 301, kShow = 303, kRecords = 400 };
+enum : int { kYear = 102, kQuery = 301, kReceipt = 302, kShow = 303, kRecords = 400 };
+enum : int { kReceiptText = 101, kReceiptEvent = 102 };
 
 struct Report {
   int year = 0;
@@ -41,13 +43,51 @@ void Fill(ui::Dialog& d, Report& r, const std::string& employer) {
   }
 }
 
-void Query(ui::Dialog& d, Report& r, const Session& s) {
+// The record number of the chosen line; -1 after "Nenhum item selecionado.".
+long ChosenRecord(ui::Dialog& d, const Report& r) {
   const int line = CurrentItem(d, kRecords);
   if (line < 0 || static_cast<size_t>(line) >= r.shown.size()) {
     ui::MessageBox(&d, "Nenhum item selecionado.", "eSocial", ui::kIconError);
+    return -1;
+  }
+  return r.shown[line];
+}
+
+// BOX417CAD: the receipt of an event recorded in environment 9.
+void TypeReceipt(ui::Dialog& d, Report& r, const std::string& employer) {
+  const long n = ChosenRecord(d, r);
+  if (n < 0) return;
+  const std::string& record = r.records[n];
+  if (TransmissionField(record, kTrLineKind) != "1" ||
+      TransmissionField(record, kTrEnvironment) != "9") {
+    ui::MessageBox(&d, "O recibo só pode ser digitado num evento do ambiente 9 (registro).",
+                   "Recibo", ui::kIconError);
     return;
   }
-  const long n = r.shown[line];
+  const int line = CurrentItem(d, kRecords);
+  ui::DialogBox("BOX417CAD", &d, [&](ui::Dialog& c, const ui::Event& e) {
+    if (e.message == ui::Message::Init) {
+      SetText(c, kReceiptEvent,
+              TransmissionField(record, kTrEventCode) + "  " + TransmissionField(record, kTrEventId));
+      SetText(c, kReceiptText, TransmissionField(record, kTrNumber));
+      return true;
+    }
+    if (e.message != ui::Message::Command || e.id != ui::kIdOk || e.notify != ui::Notify::Clicked)
+      return false;
+    char field[48];
+    std::snprintf(field, sizeof field, "%-40.40s",
+                  ui::Utf8ToLatin1(GetText(c, kReceiptText, 40)).c_str());
+    if (UpdateTransmission(&c, r.year, n, kTrNumber, field)) c.End(1);
+    return true;
+  });
+  Fill(d, r, employer);
+  SetCurrentItem(d, kRecords, line);
+}
+
+void Query(ui::Dialog& d, Report& r, const Session& s) {
+  const long n = ChosenRecord(d, r);
+  if (n < 0) return;
+  const int line = CurrentItem(d, kRecords);
   const std::string& record = r.records[n];
   if (TransmissionField(record, kTrLineKind) != "0") {
     ui::MessageBox(&d, "A consulta é feita por lote.\n\nSelecione um lote (este arquivo é de evento).",
@@ -111,6 +151,10 @@ long RunTransmissionReport(ui::Window* owner, Session& s) {
     }
     if (e.id == kQuery) {
       Query(d, report, s);
+      return true;
+    }
+    if (e.id == kReceipt) {
+      TypeReceipt(d, report, s.selectedEmployer);
       return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // BOX417REL: the transmission register of a year for the selected
-// employer, and the lot-status query of a lot chosen in it.
+// employer, the lot-status query of a lot chosen in it, and the receipt
+// typed for an event recorded in environment 9 (BOX417CAD).
 #include "platform/ui/window.h"
 #include "store/session.h"
 
