@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/esocial_tables.h"
 #include "bench/scratch_folder.h"
 #include "efiles/pay_item_event.h"
 #include "efiles/schema_check.h"
@@ -31,27 +32,11 @@
 namespace {
 
 constexpr int kPayItems = 999;
-const char kCnpj[] = "11.222.333/0001-81";
 
 using bench::Clock;
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-tv::EmployerTables Tables() {
-  tv::EmployerTables t;
-  t.employer = {"00001", {0, kCnpj, "", ""}, {kCnpj, "2062"}, "99"};
-  t.transmitter = {"1", {}};
-  // Items 543 and 685 are inactive and cannot be included.
-  for (int i = 1; static_cast<int>(t.payItems.size()) < kPayItems; ++i) {
-    if (i == 543 || i == 685) continue;
-    char code[16];
-    std::snprintf(code, sizeof code, "%03d", i);
-    t.payItems.push_back(
-        {code, std::string("Rubrica de teste número ") + code, "1", "11", "11", "11", "1000"});
-  }
-  return t;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -101,7 +86,7 @@ int main() {
   }
 
   // 1. Writing.
-  const tv::EmployerTables tables = Tables();
+  const tv::EmployerTables tables = bench::PayItemTables(kPayItems);
   tv::EventChoices choices;
   choices.environment = 2;
   choices.validity = {"01/2025", ""};

@@ -1,0 +1,23 @@
+#include "bench/esocial_tables.h"
+
+#include <cstdio>
+
+namespace bench {
+
+tv::EmployerTables PayItemTables(int count) {
+  const char cnpj[] = "11.222.333/0001-81";
+  tv::EmployerTables t;
+  t.employer = {"00001", {0, cnpj, "", ""}, {cnpj, "2062"}, "99"};
+  t.transmitter = {"1", {}};
+  // Items 543 and 685 are inactive and cannot be included.
+  for (int i = 1; static_cast<int>(t.payItems.size()) < count; ++i) {
+    if (i == 543 || i == 685) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "%03d", i);
+    t.payItems.push_back(
+        {code, std::string("Rubrica de teste número ") + code, "1", "11", "11", "11", "1000"});
+  }
+  return t;
+}
+
+}  // namespace bench
