@@ -6,6 +6,7 @@
 
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/process.h"
+#include "platform/ui/backend.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -58,7 +59,10 @@ int RunModule(ui::Window* owner, ui::Dialog* progress, const std::string& comman
   sys::ProcessStatus status = process.Poll();
   while (status.state == sys::ProcessStatus::Running) {
     const std::string text = TakeFile(ws::kProgressFile, kProgressMax);
-    if (progress && !text.empty()) SetText(*progress, kProgressText, text);
+    if (progress && !text.empty()) {
+      SetText(*progress, kProgressText, text);
+      if (ui::HasBackend()) ui::CurrentBackend().DialogChanged(*progress);
+    }
     ui::PeekMessage2(owner, false);
     status = process.Wait(kPollMs);
   }
@@ -93,6 +97,7 @@ int RunWsModule(ui::Window* owner, const std::string& commandLine, int mode) {
   intptr_t shown = ui::DialogBox("BOXENVWS1", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message != ui::Message::Init) return false;
     d.placement = 1;
+    if (ui::HasBackend()) ui::CurrentBackend().ShowEarly(d);
     result = RunModule(&d, &d, commandLine);
     d.End(result);
     return true;
