@@ -34,15 +34,8 @@ namespace {
 constexpr int kPayItems = 999;
 
 using bench::Clock;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using bench::ReadFile;
+using bench::Seconds;
 
 // RSA-SHA256 signatures of the documents by OpenSSL in process; -1 on failure.
 double InProcessSeconds(const std::string& keyFile, const std::vector<std::string>& documents) {

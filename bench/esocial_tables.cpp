@@ -1,6 +1,8 @@
 #include "bench/esocial_tables.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace bench {
 
@@ -18,6 +20,15 @@ tv::EmployerTables PayItemTables(int count) {
         {code, std::string("Rubrica de teste número ") + code, "1", "11", "11", "11", "1000"});
   }
   return t;
+}
+
+double Seconds(Clock::time_point from) {
+  return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace bench

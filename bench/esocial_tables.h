@@ -1,10 +1,16 @@
 #pragma once
-// The tables of a company employer that transmits itself, with `count` pay
-// items, for the benchmarks of eSocial events.
+// What the benchmarks of eSocial events share: the tables of a company
+// employer that transmits itself, with `count` pay items; the seconds since
+// a moment; a whole file's bytes.
+#include <string>
+
+#include "bench/child_process.h"
 #include "efiles/table_event_sources.h"
 
 namespace bench {
 
 tv::EmployerTables PayItemTables(int count);
+double Seconds(Clock::time_point from);
+std::string ReadFile(const std::string& path);
 
 }  // namespace bench

@@ -27,20 +27,9 @@
 #include "postmod/ws_contract.h"
 #include "tests/postmod/local_service.h"
 
-namespace {
-
 using bench::Clock;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+using bench::ReadFile;
+using bench::Seconds;
 
 int main(int argc, char** argv) {
   const int lots = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
