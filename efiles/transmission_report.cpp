@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
 #include "postmod/ws_contract.h"
+#include "print/report_list.h"
 #include "store/data_folder.h"
 #include "store/record_file.h"
 
@@ -20,8 +21,10 @@ namespace tv {
 
 namespace {
 
-enum : int { kYear = 102, kQuery = 301, kReceipt = 302, kShow = 303, kRecords = 400 };
+enum : int { kYear = 102, kQuery = 301, kReceipt = 302, kShow = 303, kPrint = 304, kRecords = 400 };
 enum : int { kReceiptText = 101, kReceiptEvent = 102 };
+
+constexpr char kReportHeading[] = "Lote      Tipo   Evento  Envio      Amb Código Protocolo / recibo";
 
 struct Report {
   int year = 0;
@@ -117,6 +120,15 @@ void Query(ui::Dialog& d, Report& r, const Session& s) {
   SetCurrentItem(d, kRecords, line);
 }
 
+void Print(ui::Dialog& d) {
+  ReportWindow r;
+  r.window = &d;
+  r.reportId = 417;
+  r.title = "Relatório de Transmissões do eSocial";
+  r.heading = kReportHeading;
+  PrintReportList(&d, r, false);
+}
+
 }  // namespace
 
 std::string TransmissionReportLine(const std::string& record) {
@@ -155,6 +167,10 @@ long RunTransmissionReport(ui::Window* owner, Session& s) {
     }
     if (e.id == kReceipt) {
       TypeReceipt(d, report, s.selectedEmployer);
+      return true;
+    }
+    if (e.id == kPrint) {
+      Print(d);
       return true;
     }
     return false;
