@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "efiles/event_run.h"
 #include "efiles/process_event.h"
-#include "efiles/xml_error.h"
 
 namespace tv {
 
@@ -68,28 +68,12 @@ std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTable
                                           const EventChoices& choices, bool fapBox,
                                           const std::string& folder, const DateTime& run,
                                           const EventRunHooks& hooks) {
-  SetXmlError(false);
-  if (folder.empty()) {  // no XML folder: its reader has said why
-    SetXmlError(true);
-    return {};
-  }
-  EmptyXmlFolder(folder);
-  LotState lot;
-  if (!StartLots(owner, lot, folder, run)) return {};
-  for (const TableEventItem& item : items) {
-    WriteItem(owner, lot, tables, item, choices, fapBox, hooks);
-    if (IsXmlError()) break;
-  }
-  if (!IsXmlError()) CloseLot(owner, lot, false);
-  if (IsXmlError()) {
-    lot.file.Discard();
-    EmptyXmlFolder(folder);
-    return {};
-  }
-  std::vector<std::string> lots;
-  for (int n = 1; n <= lot.lotNumber; ++n)
-    lots.push_back(folder + "/" + std::to_string(n) + ".xml");
-  return lots;
+  std::vector<EventWriter> writers;
+  for (const TableEventItem& item : items)
+    writers.push_back([&, item](LotState& lot, const EventRunHooks& h) {
+      WriteItem(owner, lot, tables, item, choices, fapBox, h);
+    });
+  return WriteEvents(owner, writers, folder, run, hooks);
 }
 
 }  // namespace tv

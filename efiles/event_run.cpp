@@ -1,0 +1,34 @@
+#include "efiles/event_run.h"
+
+#include "efiles/xml_error.h"
+
+namespace tv {
+
+std::vector<std::string> WriteEvents(ui::Window* owner, const std::vector<EventWriter>& writers,
+                                     const std::string& folder, const DateTime& run,
+                                     const EventRunHooks& hooks, bool reinf) {
+  SetXmlError(false);
+  if (folder.empty()) {  // no XML folder: its reader has said why
+    SetXmlError(true);
+    return {};
+  }
+  EmptyXmlFolder(folder);
+  LotState lot;
+  if (!StartLots(owner, lot, folder, run)) return {};
+  for (const EventWriter& write : writers) {
+    write(lot, hooks);
+    if (IsXmlError()) break;
+  }
+  if (!IsXmlError()) CloseLot(owner, lot, reinf);
+  if (IsXmlError()) {
+    lot.file.Discard();
+    EmptyXmlFolder(folder);
+    return {};
+  }
+  std::vector<std::string> lots;
+  for (int n = 1; n <= lot.lotNumber; ++n)
+    lots.push_back(folder + "/" + std::to_string(n) + ".xml");
+  return lots;
+}
+
+}  // namespace tv
