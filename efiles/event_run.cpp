@@ -4,17 +4,21 @@
 
 namespace tv {
 
+bool StartRun(ui::Window* owner, LotState& lot, const std::string& folder, const DateTime& moment) {
+  SetXmlError(false);
+  if (folder.empty()) {
+    SetXmlError(true);
+    return false;
+  }
+  EmptyXmlFolder(folder);
+  return StartLots(owner, lot, folder, moment);
+}
+
 std::vector<std::string> WriteEvents(ui::Window* owner, const std::vector<EventWriter>& writers,
                                      const std::string& folder, const DateTime& run,
                                      const EventRunHooks& hooks, bool reinf) {
-  SetXmlError(false);
-  if (folder.empty()) {  // no XML folder: its reader has said why
-    SetXmlError(true);
-    return {};
-  }
-  EmptyXmlFolder(folder);
   LotState lot;
-  if (!StartLots(owner, lot, folder, run)) return {};
+  if (!StartRun(owner, lot, folder, run)) return {};
   for (const EventWriter& write : writers) {
     write(lot, hooks);
     if (IsXmlError()) break;

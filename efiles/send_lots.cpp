@@ -160,14 +160,14 @@ void WriteResultFile(ui::Window* owner, const std::vector<std::string>& shown) {
 
 void ShowResult(ui::Window* owner, TransmissionRun& run, int moduleResult) {
   const std::vector<std::string> returns = TakeReturnLines();
-  const std::string message = TakeWsMessage();
   std::vector<std::string> shown;
   ui::DialogBox("BOX416RET", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
       RegisterReturns(&d, run, returns);
       shown = ResultLines(run, returns);
       for (const std::string& l : shown) AddItem(d, kResultList, l);
-      if (moduleResult == ws::kExitFailure) ui::MessageBox(&d, message, "Tavu", ui::kIconError);
+      if (moduleResult == ws::kExitFailure) ShowWsMessage(&d, 0);
+      else TakeWsMessage();  // a success needs no word
       return true;
     }
     if (e.message == ui::Message::Command && e.id == kWriteFile &&
