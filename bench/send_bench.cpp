@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     if (item.code == "S-1010") items.push_back(item);
   const std::string folder = scratch.path() + "/lotes";
   std::filesystem::create_directories(folder);
-  const std::vector<std::string> lotFiles =
-      tv::WriteTableEvents(nullptr, tables, items, choices, false, folder, {{13, 12, 2026}, {4, 50, 7, 0}});
+  const std::vector<std::string> lotFiles = tv::WriteTableEvents(
+      nullptr, tables, items, choices, false, folder, {{13, 12, 2026}, {4, 50, 7, 0}});
   if (tv::IsXmlError() || lotFiles.size() != static_cast<size_t>(lots)) {
     std::fprintf(stderr, "writing failed\n%s", boxes.str().c_str());
     return 1;

@@ -5,12 +5,12 @@
 namespace tv {
 
 const std::vector<RunColumn> kRunColumns = {
-    {"kind", 0, 3},          {"employer", 3, 13},       {"lineKind", 16, 1},
-    {"lot", 17, 20},         {"eventCode", 37, 10},     {"eventId", 47, 60},
-    {"registerKind", 107, 3}, {"item", 110, 20},        {"secondKey", 130, 12},
-    {"workerKey", 142, 10},  {"validityStart", 152, 10}, {"validityEnd", 162, 10},
-    {"action", 172, 3},      {"environment", 175, 2},   {"sendDate", 177, 10},
-    {"sendTime", 187, 12},   {"eventSecondKey", 199, 10}, {"year", 209, 41},
+    {"kind", 0, 3},           {"employer", 3, 13},         {"lineKind", 16, 1},
+    {"lot", 17, 20},          {"eventCode", 37, 10},       {"eventId", 47, 60},
+    {"registerKind", 107, 3}, {"item", 110, 20},           {"secondKey", 130, 12},
+    {"workerKey", 142, 10},   {"validityStart", 152, 10},  {"validityEnd", 162, 10},
+    {"action", 172, 3},       {"environment", 175, 2},     {"sendDate", 177, 10},
+    {"sendTime", 187, 12},    {"eventSecondKey", 199, 10}, {"year", 209, 41},
     {"registerYear", 250, 4}, {"record", 254, 10},
 };
 
@@ -45,22 +45,22 @@ std::string RunListLine(const RunContext& run, const LotState& lot, const std::s
                         const std::string& id, int action, long recordNumber, int registerYear) {
   const bool event = !code.empty();
   char line[400];
-  std::snprintf(line, sizeof line,
-                "%-3d%-13s%d%-20ld%-10s%-60s%-3s%-20s%-12s%-10s%-10s%-10s%-3s%-2s%-10s%-12s%-10s%-41s%"
-                "04d%-10ld",
-                run.reinf ? 301 : 300, run.employerCode.substr(0, 13).c_str(), event ? 1 : 0,
-                static_cast<long>(lot.lotNumber), code.substr(0, 10).c_str(),
-                id.substr(0, 60).c_str(), event ? lot.registerKind.substr(0, 3).c_str() : "",
-                event ? lot.itemCode.substr(0, 20).c_str() : "",
-                event ? lot.secondKey.substr(0, 12).c_str() : "",
-                event ? lot.workerKey.substr(0, 10).c_str() : "",
-                event ? lot.validityStart.substr(0, 10).c_str() : "",
-                event ? lot.validityEnd.substr(0, 10).c_str() : "",
-                event && action > 0 ? std::to_string(action).c_str() : "",
-                std::to_string(run.environment).substr(0, 2).c_str(), run.sendDate.c_str(),
-                run.sendTime.c_str(), event ? lot.eventSecondKey.substr(0, 10).c_str() : "",
-                std::to_string(run.year).c_str(), registerYear ? registerYear : run.year,
-                recordNumber);
+  std::snprintf(
+      line, sizeof line,
+      "%-3d%-13s%d%-20ld%-10s%-60s%-3s%-20s%-12s%-10s%-10s%-10s%-3s%-2s%-10s%-12s%-10s%-41s%"
+      "04d%-10ld",
+      run.reinf ? 301 : 300, run.employerCode.substr(0, 13).c_str(), event ? 1 : 0,
+      static_cast<long>(lot.lotNumber), code.substr(0, 10).c_str(), id.substr(0, 60).c_str(),
+      event ? lot.registerKind.substr(0, 3).c_str() : "",
+      event ? lot.itemCode.substr(0, 20).c_str() : "",
+      event ? lot.secondKey.substr(0, 12).c_str() : "",
+      event ? lot.workerKey.substr(0, 10).c_str() : "",
+      event ? lot.validityStart.substr(0, 10).c_str() : "",
+      event ? lot.validityEnd.substr(0, 10).c_str() : "",
+      event && action > 0 ? std::to_string(action).c_str() : "",
+      std::to_string(run.environment).substr(0, 2).c_str(), run.sendDate.c_str(),
+      run.sendTime.c_str(), event ? lot.eventSecondKey.substr(0, 10).c_str() : "",
+      std::to_string(run.year).c_str(), registerYear ? registerYear : run.year, recordNumber);
   return line;
 }
 

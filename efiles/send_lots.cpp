@@ -105,7 +105,8 @@ bool AppendLot(ui::Window* owner, TransmissionRun& run, const std::vector<Return
 
 // A line that has its register record: the return written over the old one
 // when it changed.
-bool UpdateLine(ui::Window* owner, const std::string& line, const std::vector<ReturnLine>& returns) {
+bool UpdateLine(ui::Window* owner, const std::string& line,
+                const std::vector<ReturnLine>& returns) {
   const int year = std::atoi(RunColumnValue(line, "registerYear").c_str());
   const long n = std::atol(RunColumnValue(line, "record").c_str());
   const bool isLot = IsLotLine(line);
@@ -166,8 +167,10 @@ void ShowResult(ui::Window* owner, TransmissionRun& run, int moduleResult) {
       RegisterReturns(&d, run, returns);
       shown = ResultLines(run, returns);
       for (const std::string& l : shown) AddItem(d, kResultList, l);
-      if (moduleResult == ws::kExitFailure) ShowWsMessage(&d, 0);
-      else TakeWsMessage();  // a success needs no word
+      if (moduleResult == ws::kExitFailure)
+        ShowWsMessage(&d, 0);
+      else
+        TakeWsMessage();  // a success needs no word
       return true;
     }
     if (e.message == ui::Message::Command && e.id == kWriteFile &&
@@ -202,14 +205,14 @@ std::vector<std::string> ResultLines(const TransmissionRun& run,
                                      const std::vector<std::string>& returnLines) {
   const std::vector<ReturnLine> returns = Parsed(returnLines);
   std::vector<std::string> shown;
-  if (run.context.environment == 9) shown.push_back(ListLine("", "", "000  Registro (sem transmissão)"));
+  if (run.context.environment == 9)
+    shown.push_back(ListLine("", "", "000  Registro (sem transmissão)"));
   for (const ReturnLine& r : returns)
     if (r.kind == ReturnKind::General) shown.push_back(ListLine("", "", r.text));
   for (const std::string& line : run.lines) {
     const bool isLot = IsLotLine(line);
     const std::string code = isLot ? "Lote" : RunColumnValue(line, "eventCode");
-    const std::string name =
-        isLot ? "Lote " + LotOf(line) : RunColumnValue(line, "item");
+    const std::string name = isLot ? "Lote " + LotOf(line) : RunColumnValue(line, "item");
     const std::string id = isLot ? "" : RunColumnValue(line, "eventId");
     for (const ReturnLine& r : returns)
       if (r.kind == (isLot ? ReturnKind::LotMessage : ReturnKind::EventMessage) &&
@@ -226,22 +229,22 @@ void SendLots(ui::Window* owner, TransmissionRun& run, int operation) {
     if (ui::MessageBox(owner,
                        "O ambiente 9 (registro) não envia dados.\n\nÉ usado para gravar um envio "
                        "permitindo colar o recibo.\n\nConfirma o ambiente 9?",
-                       "eSocial", ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2) !=
-        ui::kAnswerYes) {
+                       "eSocial",
+                       ui::kMbYesNo | ui::kIconQuestion | ui::kDefButton2) != ui::kAnswerYes) {
       EmptyXmlFolder(run.xmlFolder);
       return;
     }
     ShowResult(owner, run, ws::kExitSuccess);
     return;
   }
-  const std::string commandLine = ws::BuildCommandLine(
-      operation, '2',
-      {{"ctr", std::to_string(operation)},
-       {"tpAmb", std::to_string(run.context.environment)},
-       {"Dir1", run.xmlFolder},
-       {"CertN", run.certificate.name},
-       {"CertP", run.certificate.password},
-       {"Prot", ws::kProtValue}});
+  const std::string commandLine =
+      ws::BuildCommandLine(operation, '2',
+                           {{"ctr", std::to_string(operation)},
+                            {"tpAmb", std::to_string(run.context.environment)},
+                            {"Dir1", run.xmlFolder},
+                            {"CertN", run.certificate.name},
+                            {"CertP", run.certificate.password},
+                            {"Prot", ws::kProtValue}});
   const int result = RunWsModule(owner, commandLine, 1);
   if (result == ws::kExitNotInstalled) return;
   ShowResult(owner, run, result);

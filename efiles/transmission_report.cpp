@@ -24,7 +24,8 @@ namespace {
 enum : int { kYear = 102, kQuery = 301, kReceipt = 302, kShow = 303, kPrint = 304, kRecords = 400 };
 enum : int { kReceiptText = 101, kReceiptEvent = 102 };
 
-constexpr char kReportHeading[] = "Lote      Tipo   Evento  Envio      Amb Código Protocolo / recibo";
+constexpr char kReportHeading[] =
+    "Lote      Tipo   Evento  Envio      Amb Código Protocolo / recibo";
 
 struct Report {
   int year = 0;
@@ -70,8 +71,9 @@ void TypeReceipt(ui::Dialog& d, Report& r, const std::string& employer) {
   const int line = CurrentItem(d, kRecords);
   ui::DialogBox("BOX417CAD", &d, [&](ui::Dialog& c, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      SetText(c, kReceiptEvent,
-              TransmissionField(record, kTrEventCode) + "  " + TransmissionField(record, kTrEventId));
+      SetText(
+          c, kReceiptEvent,
+          TransmissionField(record, kTrEventCode) + "  " + TransmissionField(record, kTrEventId));
       SetText(c, kReceiptText, TransmissionField(record, kTrNumber));
       return true;
     }
@@ -93,7 +95,8 @@ void Query(ui::Dialog& d, Report& r, const Session& s) {
   const int line = CurrentItem(d, kRecords);
   const std::string& record = r.records[n];
   if (TransmissionField(record, kTrLineKind) != "0") {
-    ui::MessageBox(&d, "A consulta é feita por lote.\n\nSelecione um lote (este arquivo é de evento).",
+    ui::MessageBox(&d,
+                   "A consulta é feita por lote.\n\nSelecione um lote (este arquivo é de evento).",
                    "Consultar", ui::kIconError);
     return;
   }

@@ -6,8 +6,8 @@
 
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/process.h"
-#include "platform/ui/backend.h"
 #include "platform/sys/system_info.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"

@@ -110,10 +110,10 @@ std::string LotService::Receive(const std::string& envelope, const std::string& 
   if (clientInscription.empty() || Root(clientInscription) != Root(transmitter.number)) {
     r.code = kLotCertificate;
     r.description = "Erro Certificado.";
-    r.occurrences.push_back({kOccurrenceNotAuthorised,
-                             "O certificado usado na conexão não pertence ao transmissor " +
-                                 transmitter.number + ".",
-                             ""});
+    r.occurrences.push_back(
+        {kOccurrenceNotAuthorised,
+         "O certificado usado na conexão não pertence ao transmissor " + transmitter.number + ".",
+         ""});
     return SendAnswer(r, employer, transmitter);
   }
   char protocol[64];
@@ -135,10 +135,10 @@ std::string LotService::Receive(const std::string& envelope, const std::string& 
     std::istringstream ids(ReadWhole(folder_ + "/ids"));
     for (std::string id; std::getline(ids, id);) accepted.insert(id);
   }
-  const bool authorised = Root(employer.number) == Root(transmitter.number) ||
-                          ReadWhole(folder_ + "/procuracoes").find(Root(transmitter.number) + " " +
-                                                                   Root(employer.number)) !=
-                              std::string::npos;
+  const bool authorised =
+      Root(employer.number) == Root(transmitter.number) ||
+      ReadWhole(folder_ + "/procuracoes")
+              .find(Root(transmitter.number) + " " + Root(employer.number)) != std::string::npos;
   const std::vector<std::string> documents = LotEventDocuments(lotXml, false);
   size_t index = 0;
   for (const xmlNode* e = ws::FindElement(root, "evento"); e; e = e->next) {
@@ -152,8 +152,8 @@ std::string LotService::Receive(const std::string& envelope, const std::string& 
     const xmlNode* signature = ws::ChildElement(body, "Signature");
     const xmlNode* evt = body ? body->children : nullptr;
     while (evt && evt->type != XML_ELEMENT_NODE) evt = evt->next;
-    const std::string schema =
-        EsocialSchemaFolder() + kEventSchemas + (evt ? reinterpret_cast<const char*>(evt->name) : "") + ".xsd";
+    const std::string schema = EsocialSchemaFolder() + kEventSchemas +
+                               (evt ? reinterpret_cast<const char*>(evt->name) : "") + ".xsd";
     std::string error;
     if (!evt || !fs::exists(schema)) {
       event.occurrences.push_back({kOccurrenceUnknownEvent, "Evento não reconhecido.", ""});
@@ -168,7 +168,8 @@ std::string LotService::Receive(const std::string& envelope, const std::string& 
     } else if (!authorised) {
       event.occurrences.push_back({kOccurrenceNotAuthorised,
                                    "O transmissor não está autorizado a enviar eventos do "
-                                   "empregador " + employer.number + ".",
+                                   "empregador " +
+                                       employer.number + ".",
                                    ""});
     }
     if (event.occurrences.empty()) {

@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
   server.Post(tv::ws::kSendPath, [&](const httplib::Request& request, httplib::Response& response) {
     answer(response, service.Receive(request.body, ClientInscription(request)));
   });
-  server.Post(tv::ws::kQueryPath, [&](const httplib::Request& request, httplib::Response& response) {
-    answer(response, service.Query(request.body));
-  });
+  server.Post(tv::ws::kQueryPath,
+              [&](const httplib::Request& request, httplib::Response& response) {
+                answer(response, service.Query(request.body));
+              });
 
   int port = std::atoi(options["--port"].c_str());
   if (port == 0) {

@@ -45,18 +45,15 @@ std::string Reception(const ws::LotResult& r) {
 
 std::string EventReturn(const ws::EventResult& e, const ws::LotResult& lot,
                         const Inscription& employer, int environment) {
-  std::string s = "<evento Id=\"" + Escaped(e.id) + "\"><retornoEvento><eSocial xmlns=\"" +
-                  ws::kEventReturnNs + "\"><retornoEvento Id=\"R" + Escaped(e.id) + "\">" +
-                  Ide("ideEmpregador", employer) + "<recepcao>" +
-                  Element("tpAmb", std::to_string(environment)) +
-                  Element("dhRecepcao", lot.received) +
-                  Element("versaoAppRecepcao", "esocial-local 1.0") +
-                  Element("protocoloEnvioLote", lot.protocol) + "</recepcao><processamento>" +
-                  Element("cdResposta", std::to_string(e.code)) +
-                  Element("descResposta", e.description) +
-                  Element("versaoAppProcessamento", "esocial-local 1.0") +
-                  Element("dhProcessamento", e.processed) + Occurrences(e.occurrences) +
-                  "</processamento>";
+  std::string s =
+      "<evento Id=\"" + Escaped(e.id) + "\"><retornoEvento><eSocial xmlns=\"" + ws::kEventReturnNs +
+      "\"><retornoEvento Id=\"R" + Escaped(e.id) + "\">" + Ide("ideEmpregador", employer) +
+      "<recepcao>" + Element("tpAmb", std::to_string(environment)) +
+      Element("dhRecepcao", lot.received) + Element("versaoAppRecepcao", "esocial-local 1.0") +
+      Element("protocoloEnvioLote", lot.protocol) + "</recepcao><processamento>" +
+      Element("cdResposta", std::to_string(e.code)) + Element("descResposta", e.description) +
+      Element("versaoAppProcessamento", "esocial-local 1.0") +
+      Element("dhProcessamento", e.processed) + Occurrences(e.occurrences) + "</processamento>";
   if (!e.receipt.empty()) s += "<recibo>" + Element("nrRecibo", e.receipt) + "</recibo>";
   return s + "</retornoEvento></eSocial></retornoEvento></evento>";
 }
@@ -67,11 +64,20 @@ std::string Escaped(const std::string& text) {
   std::string s;
   for (char c : text) {
     switch (c) {
-      case '<': s += "&lt;"; break;
-      case '>': s += "&gt;"; break;
-      case '&': s += "&amp;"; break;
-      case '"': s += "&quot;"; break;
-      default: s += c;
+      case '<':
+        s += "&lt;";
+        break;
+      case '>':
+        s += "&gt;";
+        break;
+      case '&':
+        s += "&amp;";
+        break;
+      case '"':
+        s += "&quot;";
+        break;
+      default:
+        s += c;
     }
   }
   return s;

@@ -9,7 +9,7 @@
 namespace tv::local {
 
 struct Inscription {
-  std::string type;    // 1 CNPJ, 2 CPF
+  std::string type;  // 1 CNPJ, 2 CPF
   std::string number;
 };
 

@@ -12,8 +12,8 @@ bool CheckEmbeddedSignature(const std::string& xml, const std::string& scratchFo
                             std::string& error) {
   ws::XmlDoc doc = ws::ReadXml(xml);
   std::string base64;
-  for (char c : ws::TextOf(ws::FindElement(doc ? xmlDocGetRootElement(doc.get()) : nullptr,
-                                           "X509Certificate")))
+  for (char c : ws::TextOf(
+           ws::FindElement(doc ? xmlDocGetRootElement(doc.get()) : nullptr, "X509Certificate")))
     if (c != '\r' && c != '\n' && c != ' ' && c != '\t') base64 += c;
   if (base64.empty()) {
     error = "o evento não traz o certificado do assinante";

@@ -24,7 +24,7 @@ using P12 = std::unique_ptr<PKCS12, Deleter<PKCS12, PKCS12_free>>;
 using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 using Cert = std::unique_ptr<X509, Deleter<X509, X509_free>>;
 
-void FreeChain(STACK_OF(X509)* chain) { sk_X509_pop_free(chain, X509_free); }
+void FreeChain(STACK_OF(X509) * chain) { sk_X509_pop_free(chain, X509_free); }
 
 std::string Date(const ASN1_TIME* t) {
   struct tm tm {};

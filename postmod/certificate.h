@@ -7,9 +7,9 @@
 namespace tv::ws {
 
 struct CertificateInfo {
-  std::string subject;    // the common name
-  std::string serial;     // hexadecimal
-  std::string notAfter;   // DD/MM/YYYY
+  std::string subject;   // the common name
+  std::string serial;    // hexadecimal
+  std::string notAfter;  // DD/MM/YYYY
 };
 
 // False, with the message for the user in `error`, when the file cannot be

@@ -54,7 +54,7 @@ std::string Message(CURLcode code, const HttpsRequest& r, const char* detail) {
 bool PostSoap(const HttpsRequest& r, HttpsAnswer& answer, std::string& error) {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   std::unique_ptr<CURL, void (*)(CURL*)> curl(initialised ? curl_easy_init() : nullptr,
-                                               curl_easy_cleanup);
+                                              curl_easy_cleanup);
   if (!curl) {
     error = "Não foi possível iniciar a comunicação (libcurl).";
     return false;

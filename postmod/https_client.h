@@ -13,7 +13,7 @@ struct HttpsRequest {
   std::string body;
   std::string certificateFile;  // PKCS#12
   std::string certificatePassword;
-  std::string caFile;          // empty: the system's store
+  std::string caFile;  // empty: the system's store
   long connectSeconds = 15;
   long totalSeconds = 60;
   size_t maxAnswerBytes = 8 * 1024 * 1024;

@@ -85,7 +85,8 @@ bool ReadProcessingReturn(const std::string& xml, LotResult& out, std::string& e
   out = LotResult();
   XmlDoc doc = Load(xml, kProcessingReturnSchema, error);
   if (!doc) return false;
-  const xmlNode* body = ChildElement(xmlDocGetRootElement(doc.get()), "retornoProcessamentoLoteEventos");
+  const xmlNode* body =
+      ChildElement(xmlDocGetRootElement(doc.get()), "retornoProcessamentoLoteEventos");
   ReadStatus(body, out);
   if (const xmlNode* events = ChildElement(body, "retornoEventos"))
     for (const xmlNode* c = events->children; c; c = c->next)
@@ -113,8 +114,8 @@ void AppendReturnLines(const std::string& lot, const LotResult& r, std::vector<R
   lines.push_back(result);
   lines.push_back(MessageLine(ReturnKind::LotMessage, lot, "", r.code, r.description));
   for (const Occurrence& o : r.occurrences)
-    lines.push_back(MessageLine(ReturnKind::LotMessage, lot, "", o.code,
-                                Described(o.description, o.location)));
+    lines.push_back(
+        MessageLine(ReturnKind::LotMessage, lot, "", o.code, Described(o.description, o.location)));
   for (const EventResult& e : r.events) {
     ReturnLine event;
     event.kind = ReturnKind::Event;

@@ -21,8 +21,8 @@ struct EventResult {
   std::string id;
   int code = 0;
   std::string description;
-  std::string receipt;     // empty when the event was refused
-  std::string processed;   // xs:dateTime
+  std::string receipt;    // empty when the event was refused
+  std::string processed;  // xs:dateTime
   std::vector<Occurrence> occurrences;
 };
 

@@ -1,10 +1,10 @@
 // postmod: the web-service module. The program starts it with one argument,
 // the command line of the exchange contract, in the folder that holds the
 // exchange files; the exit code says whether the work was done.
+#include <fstream>
+
 #include "postmod/module_run.h"
 #include "postmod/ws_contract.h"
-
-#include <fstream>
 
 int main(int argc, char** argv) {
   tv::ws::Command command;

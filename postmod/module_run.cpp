@@ -65,12 +65,15 @@ class Run {
 
   int Execute() {
     switch (command_.operation) {
-      case kSendEsocial: return Finish(Send());
-      case kQueryEsocial: return Finish(Query());
+      case kSendEsocial:
+        return Finish(Send());
+      case kQueryEsocial:
+        return Finish(Query());
       case kSendReinf:
       case kQueryReinf:
         return Fail("O envio à EFD-Reinf ainda não está disponível neste módulo.");
-      case kCertificateInfo: return ReadCertificateInfo();
+      case kCertificateInfo:
+        return ReadCertificateInfo();
       case kConfigurationTest:
         WriteExchange(folder_, kMessageFile, "Módulo WS instalado.");
         return kExitSuccess;
@@ -139,8 +142,10 @@ class Run {
     if (!PostSoap(request, answer, error)) return Refuse(error);
     std::string detail;
     switch (ExtractPayload(answer.body, document, detail)) {
-      case Payload::Found: return true;
-      case Payload::Fault: return Refuse("O servidor recusou a mensagem: " + detail);
+      case Payload::Found:
+        return true;
+      case Payload::Fault:
+        return Refuse("O servidor recusou a mensagem: " + detail);
       case Payload::Invalid:
         if (answer.status != 200)
           return Refuse("O servidor respondeu com o erro HTTP " + std::to_string(answer.status) +
@@ -179,20 +184,22 @@ class Run {
       }
       if (std::chrono::steady_clock::now() >= until) return true;
       int pause = processed.estimatedSeconds > 0 ? processed.estimatedSeconds : 1;
-      std::this_thread::sleep_for(std::min(std::chrono::seconds(pause),
-                                           std::chrono::duration_cast<std::chrono::seconds>(
-                                               until - std::chrono::steady_clock::now()) +
-                                               std::chrono::seconds(1)));
+      std::this_thread::sleep_for(
+          std::min(std::chrono::seconds(pause), std::chrono::duration_cast<std::chrono::seconds>(
+                                                    until - std::chrono::steady_clock::now()) +
+                                                    std::chrono::seconds(1)));
     }
   }
 
   bool Send() {
     if (!PrepareTransport()) return false;
     std::string error;
-    auto signer = xmlsig::Signer::FromPkcs12File(command_.Arg("CertN"), command_.Arg("CertP"), error);
+    auto signer =
+        xmlsig::Signer::FromPkcs12File(command_.Arg("CertN"), command_.Arg("CertP"), error);
     if (!signer) return Refuse(error);
     const auto lots = LotFiles(command_.Arg("Dir1"));
-    if (lots.empty()) return Refuse("Nenhum lote foi encontrado na pasta " + command_.Arg("Dir1") + ".");
+    if (lots.empty())
+      return Refuse("Nenhum lote foi encontrado na pasta " + command_.Arg("Dir1") + ".");
     for (const auto& [number, path] : lots) {
       const std::string lot = std::to_string(number);
       Progress("Enviando o lote " + lot + " de " + std::to_string(lots.size()) + "...");
@@ -218,7 +225,8 @@ class Run {
   bool Query() {
     if (!PrepareTransport()) return false;
     const auto files = LotFiles(command_.Arg("Dir1"));
-    if (files.empty()) return Refuse("Nenhuma consulta foi encontrada na pasta " + command_.Arg("Dir1") + ".");
+    if (files.empty())
+      return Refuse("Nenhuma consulta foi encontrada na pasta " + command_.Arg("Dir1") + ".");
     std::string document;
     Progress("Consultando o lote...");
     if (!Exchange(Request(settings_.queryUrl[environment_], kQueryAction,

@@ -8,9 +8,9 @@
 namespace tv::ws {
 
 struct ModuleSettings {
-  std::string sendUrl[3];   // by environment; [0] unused
+  std::string sendUrl[3];  // by environment; [0] unused
   std::string queryUrl[3];
-  std::string caFile;       // empty: the system's store
+  std::string caFile;  // empty: the system's store
   long connectSeconds = 15;
   long totalSeconds = 60;
   int queryWaitSeconds = 10;  // how long a send waits for the lot to be processed

@@ -5,8 +5,8 @@
 namespace tv::ws {
 
 const std::vector<ReturnColumn> kReturnColumns = {
-    {"kind", 0, 1},     {"lot", 1, 10},   {"eventId", 11, 60}, {"date", 71, 10},
-    {"time", 81, 12},   {"code", 93, 4},  {"number", 101, 40}, {"text", kMessageTextStart, 0},
+    {"kind", 0, 1},   {"lot", 1, 10},  {"eventId", 11, 60}, {"date", 71, 10},
+    {"time", 81, 12}, {"code", 93, 4}, {"number", 101, 40}, {"text", kMessageTextStart, 0},
 };
 
 namespace {

@@ -12,8 +12,9 @@ namespace {
 constexpr char kSoapNs[] = "http://schemas.xmlsoap.org/soap/envelope/";
 
 std::string Envelope(const char* serviceNs, const std::string& inner) {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                     "<soapenv:Envelope xmlns:soapenv=\"") +
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+             "<soapenv:Envelope xmlns:soapenv=\"") +
          kSoapNs + "\" xmlns:v1=\"" + serviceNs + "\"><soapenv:Header/><soapenv:Body>" + inner +
          "</soapenv:Body></soapenv:Envelope>";
 }
@@ -48,19 +49,23 @@ std::string ResponseEnvelope(const char* serviceNs, const char* operation,
                              const std::string& document) {
   const std::string op = operation;
   return Envelope(serviceNs, "<v1:" + op + "Response><v1:" + op + "Result>" +
-                                 WithoutDeclaration(document) + "</v1:" + op + "Result></v1:" +
-                                 op + "Response>");
+                                 WithoutDeclaration(document) + "</v1:" + op + "Result></v1:" + op +
+                                 "Response>");
 }
 
 std::string FaultEnvelope(const std::string& text) {
   std::string escaped;
   for (char c : text) {
-    if (c == '<') escaped += "&lt;";
-    else if (c == '&') escaped += "&amp;";
-    else escaped += c;
+    if (c == '<')
+      escaped += "&lt;";
+    else if (c == '&')
+      escaped += "&amp;";
+    else
+      escaped += c;
   }
-  return Envelope(kSendServiceNs, "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>" +
-                                      escaped + "</faultstring></soapenv:Fault>");
+  return Envelope(kSendServiceNs,
+                  "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>" + escaped +
+                      "</faultstring></soapenv:Fault>");
 }
 
 Payload ExtractPayload(const std::string& envelope, std::string& document, std::string& detail) {

@@ -2,10 +2,11 @@
 // events, refused lots and lots whose every event was refused left out,
 // Ids matched without regard to case, and a later query rewriting the
 // return of the records in place.
+#include "efiles/transmission_register.h"
+
 #include <gtest/gtest.h>
 
 #include "efiles/send_lots.h"
-#include "efiles/transmission_register.h"
 #include "postmod/return_line.h"
 #include "tests/efiles/xml_test_fixture.h"
 
@@ -81,10 +82,10 @@ TEST_F(TransmissionRegisterTest, AcceptedLotsAreAppendedAndQueriesUpdateThemInPl
   // code did not change, so its record is left as it was.
   TransmissionRun query = run_;
   query.lines.resize(3);
-  ASSERT_TRUE(RegisterReturns(
-      nullptr, query,
-      {Result(ReturnKind::Lot, "1", "", "201", ""),
-       Result(ReturnKind::Event, "1", "IDA2", "201", "1.2.0000000000000000009")}));
+  ASSERT_TRUE(
+      RegisterReturns(nullptr, query,
+                      {Result(ReturnKind::Lot, "1", "", "201", ""),
+                       Result(ReturnKind::Event, "1", "IDA2", "201", "1.2.0000000000000000009")}));
   const std::vector<std::string> after = ReadTransmissions(2026);
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(after[0], records[0]);

@@ -23,8 +23,9 @@ bool LocalService::Start(const std::string& folder, const std::string& moduleFol
                          int delaySeconds, int queryWaitSeconds) {
   folder_ = folder;
   const std::string certificates = Certificates();
-  sys::Process make = sys::Process::Start(
-      TV_ESOCIAL_LOCAL_SCRIPT, {"certificates", certificates, kTransmitterCnpj, kCertificatePassword});
+  sys::Process make =
+      sys::Process::Start(TV_ESOCIAL_LOCAL_SCRIPT,
+                          {"certificates", certificates, kTransmitterCnpj, kCertificatePassword});
   if (make.Wait(30000).state != sys::ProcessStatus::Exited) return false;
   const std::string portFile = folder + "/port";
   std::filesystem::remove(portFile);
@@ -56,21 +57,24 @@ std::string LocalService::MakeCertificate(const std::string& name, const std::st
   return s.state == sys::ProcessStatus::Exited && s.code == 0 ? d + "/" + name + ".p12" : "";
 }
 
-std::vector<ws::Argument> LocalService::Arguments(int operation, const std::string& xmlFolder) const {
-  return {{"ctr", std::to_string(operation)}, {"tpAmb", "2"},
-          {"Dir1", xmlFolder},                {"CertN", ClientCertificate()},
-          {"CertP", kCertificatePassword},    {"Prot", ws::kProtValue}};
+std::vector<ws::Argument> LocalService::Arguments(int operation,
+                                                  const std::string& xmlFolder) const {
+  return {{"ctr", std::to_string(operation)},
+          {"tpAmb", "2"},
+          {"Dir1", xmlFolder},
+          {"CertN", ClientCertificate()},
+          {"CertP", kCertificatePassword},
+          {"Prot", ws::kProtValue}};
 }
 
 void WriteModuleSettings(const std::string& folder, int port, const std::string& caFile,
                          int queryWaitSeconds) {
   const std::string base = "https://127.0.0.1:" + std::to_string(port);
-  std::ofstream(folder + "/postmod.cfg")
-      << "esocial2.send=" << base << ws::kSendPath << "\n"
-      << "esocial2.query=" << base << ws::kQueryPath << "\n"
-      << "cafile=" << caFile << "\n"
-      << "timeout=20\n"
-      << "query.wait=" << queryWaitSeconds << "\n";
+  std::ofstream(folder + "/postmod.cfg") << "esocial2.send=" << base << ws::kSendPath << "\n"
+                                         << "esocial2.query=" << base << ws::kQueryPath << "\n"
+                                         << "cafile=" << caFile << "\n"
+                                         << "timeout=20\n"
+                                         << "query.wait=" << queryWaitSeconds << "\n";
 }
 
 }  // namespace tv::test

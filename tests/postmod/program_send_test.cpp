@@ -35,8 +35,8 @@ class ProgramSendTest : public test::XmlTest {
     return std::string("today 13/12/2026\n") +
            "command 143\nset 101 \"ESCRITORIO\"\nset 133 1\nclick 300\n"
            "command 101\nset 100 3\nset 101 \"INDUSTRIA E COMERCIO LTDA\"\n"
-           "set 116 11222333000181\nleave 116\nchoose 131 99\nclick 300\n"
-           + kSelectEmployer;
+           "set 116 11222333000181\nleave 116\nchoose 131 99\nclick 300\n" +
+           kSelectEmployer;
   }
 
   static constexpr char kSelectEmployer[] = "command 104\nchoose 400 00003\ndblclick 400\n";
@@ -72,8 +72,9 @@ TEST_F(ProgramSendTest, TableEventIsSentAndRegisteredWithProtocolAndReceipt) {
 TEST_F(ProgramSendTest, AFailedSendShowsTheModuleMessageAndWritesNothing) {
   test::LocalService service;
   std::string script = Prepare(service);
-  script += Certificate(service.ClientCertificate(), "errada") + kSendS1000 +
-            "expect \"A senha do certificado está incorreta.\"\nclick 2\nclick 2\nclick 2\ncommand 999\n";
+  script +=
+      Certificate(service.ClientCertificate(), "errada") + kSendS1000 +
+      "expect \"A senha do certificado está incorreta.\"\nclick 2\nclick 2\nclick 2\ncommand 999\n";
   ASSERT_EQ(RunProgram(script), 0);
   EXPECT_TRUE(ReadTransmissions(2026).empty());
 }

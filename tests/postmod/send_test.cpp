@@ -12,10 +12,10 @@
 #include "efiles/employer_event.h"
 #include "efiles/pay_item_event.h"
 #include "postmod/esocial_service.h"
+#include "postmod/lot_returns.h"
 #include "postmod/module_run.h"
 #include "postmod/return_line.h"
 #include "postmod/soap.h"
-#include "postmod/lot_returns.h"
 #include "tests/efiles/event_lot_fixture.h"
 #include "tests/postmod/local_service.h"
 
@@ -51,8 +51,7 @@ class SendTest : public test::EventLotTest {
     return ids;
   }
 
-  int Run(int operation, const std::string& xmlFolder,
-          std::vector<ws::Argument> replaced = {}) {
+  int Run(int operation, const std::string& xmlFolder, std::vector<ws::Argument> replaced = {}) {
     std::vector<ws::Argument> args = service_.Arguments(operation, xmlFolder);
     for (const ws::Argument& r : replaced)
       for (ws::Argument& a : args)
@@ -66,7 +65,8 @@ class SendTest : public test::EventLotTest {
     std::vector<ReturnLine> out;
     std::ifstream in(ws::ExchangeFile("", ws::kReturnFile));
     for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] == static_cast<char>(kind)) out.push_back(ws::ParseReturnLine(line));
+      if (!line.empty() && line[0] == static_cast<char>(kind))
+        out.push_back(ws::ParseReturnLine(line));
     return out;
   }
 
@@ -85,8 +85,8 @@ TEST_F(SendTest, LotIsSignedSentAndItsEventsGetReceipts) {
 
   // The program's way: the executable with the command line, in this folder.
   sys::Process module = sys::Process::Start(
-      TV_POSTMOD_PROGRAM,
-      {ws::BuildCommandLine(ws::kSendEsocial, '2', service_.Arguments(ws::kSendEsocial, Folder()))});
+      TV_POSTMOD_PROGRAM, {ws::BuildCommandLine(ws::kSendEsocial, '2',
+                                                service_.Arguments(ws::kSendEsocial, Folder()))});
   sys::ProcessStatus status = module.Wait(60000);
   ASSERT_EQ(status.state, sys::ProcessStatus::Exited);
   EXPECT_EQ(status.code, ws::kExitSuccess) << Message();
@@ -162,7 +162,9 @@ TEST_F(SendTest, EachFailureEndsWithItsMessageAndNoResult) {
     const char* message;
   } cases[] = {
       {"wrong password", Folder(), {{"CertP", "errada"}}, "A senha do certificado está incorreta."},
-      {"not PKCS#12", Folder(), {{"CertN", Folder() + "/1.xml"}},
+      {"not PKCS#12",
+       Folder(),
+       {{"CertN", Folder() + "/1.xml"}},
        "não é um certificado A1 (PKCS#12)"},
       {"no certificate", Folder(), {{"CertN", ""}}, "Nenhum certificado do transmissor"},
       {"expired", Folder(), {{"CertN", expired}}, "O certificado venceu em "},
@@ -210,10 +212,10 @@ TEST(ServerAnswerTest, AnswersThatAreNotReturnsAreRefused) {
   EXPECT_EQ(ws::ExtractPayload(ws::FaultEnvelope("Falha <interna>"), document, detail),
             ws::Payload::Fault);
   EXPECT_EQ(detail, "Falha <interna>");
-  EXPECT_EQ(ws::ExtractPayload(ws::ResponseEnvelope(ws::kSendServiceNs, "EnviarLoteEventos",
-                                                    "<outro/>"),
-                               document, detail),
-            ws::Payload::Invalid);
+  EXPECT_EQ(
+      ws::ExtractPayload(ws::ResponseEnvelope(ws::kSendServiceNs, "EnviarLoteEventos", "<outro/>"),
+                         document, detail),
+      ws::Payload::Invalid);
   ws::LotResult result;
   std::string error;
   EXPECT_FALSE(ws::ReadSendReturn(std::string("<eSocial xmlns=\"") + ws::kSendReturnNs +

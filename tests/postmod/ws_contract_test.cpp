@@ -1,9 +1,10 @@
 // The command line and the return lines shared by the program and the
 // module: exact bytes, and reading back what was written.
+#include "postmod/ws_contract.h"
+
 #include <gtest/gtest.h>
 
 #include "postmod/return_line.h"
-#include "postmod/ws_contract.h"
 
 namespace tv::ws {
 namespace {
@@ -22,8 +23,8 @@ TEST(WsContractTest, CommandLineBytesAndReadingThemBack) {
   EXPECT_EQ(c.Arg("CertP"), "");
   EXPECT_TRUE(ParseCommandLine(BuildCommandLine(kCertificateInfo, '0', {}), c));
   EXPECT_EQ(c.operation, 153);
-  for (const char* bad : {"", "1.0430", "1.05301 2\1", "1.04301 2\1Foo1\1", "1.04x012\1",
-                          "1.043012\1ctr301"})
+  for (const char* bad :
+       {"", "1.0430", "1.05301 2\1", "1.04301 2\1Foo1\1", "1.04x012\1", "1.043012\1ctr301"})
     EXPECT_FALSE(ParseCommandLine(bad, c)) << bad;
 }
 
