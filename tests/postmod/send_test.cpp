@@ -182,6 +182,16 @@ TEST_F(SendTest, EachFailureEndsWithItsMessageAndNoResult) {
   EXPECT_EQ(Run(ws::kSendEsocial, Folder()), ws::kExitFailure);
   EXPECT_NE(Message().find("não é confiável"), std::string::npos) << Message();
 
+  // An address the server does not serve: an HTTP error without SOAP.
+  {
+    std::ofstream cfg(Folder() + "/postmod.cfg");
+    cfg << "esocial2.send=https://127.0.0.1:" << service_.Port() << "/servicos/nada.svc\n"
+        << "cafile=" << service_.Certificates() << "/ca.pem\n";
+  }
+  EXPECT_EQ(Run(ws::kSendEsocial, Folder()), ws::kExitFailure);
+  EXPECT_EQ(Message(), "O servidor respondeu com o erro HTTP 404.");
+  EXPECT_TRUE(Lines(ReturnKind::Lot).empty());
+
   // Nobody listening any more.
   test::WriteModuleSettings(Folder(), service_.Port(), service_.Certificates() + "/ca.pem", 0);
   service_.Stop();
