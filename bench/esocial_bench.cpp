@@ -22,7 +22,6 @@
 #include "bench/scratch_folder.h"
 #include "efiles/pay_item_event.h"
 #include "efiles/schema_check.h"
-#include "efiles/table_event_run.h"
 #include "efiles/xml_error.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -80,15 +79,8 @@ int main() {
 
   // 1. Writing.
   const tv::EmployerTables tables = bench::PayItemTables(kPayItems);
-  tv::EventChoices choices;
-  choices.environment = 2;
-  choices.validity = {"01/2025", ""};
-  std::vector<tv::TableEventItem> items;
-  for (const tv::TableEventItem& item : tv::TableEventItems(tables))
-    if (item.code == "S-1010") items.push_back(item);
   Clock::time_point start = Clock::now();
-  std::vector<std::string> lotFiles = tv::WriteTableEvents(nullptr, tables, items, choices, false,
-                                                           lots, {{13, 12, 2026}, {4, 50, 7, 0}});
+  std::vector<std::string> lotFiles = bench::WritePayItemLots(tables, lots);
   double writeSeconds = Seconds(start);
   std::vector<std::string> events;
   for (const std::string& lot : lotFiles)

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "efiles/table_event_run.h"
+
 namespace bench {
 
 tv::EmployerTables PayItemTables(int count) {
@@ -20,6 +22,18 @@ tv::EmployerTables PayItemTables(int count) {
         {code, std::string("Rubrica de teste número ") + code, "1", "11", "11", "11", "1000"});
   }
   return t;
+}
+
+std::vector<std::string> WritePayItemLots(const tv::EmployerTables& tables,
+                                          const std::string& folder) {
+  tv::EventChoices choices;
+  choices.environment = 2;
+  choices.validity = {"01/2025", ""};
+  std::vector<tv::TableEventItem> items;
+  for (const tv::TableEventItem& item : tv::TableEventItems(tables))
+    if (item.code == "S-1010") items.push_back(item);
+  return tv::WriteTableEvents(nullptr, tables, items, choices, false, folder,
+                              {{13, 12, 2026}, {4, 50, 7, 0}});
 }
 
 double Seconds(Clock::time_point from) {

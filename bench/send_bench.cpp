@@ -18,7 +18,6 @@
 #include "bench/child_process.h"
 #include "bench/esocial_tables.h"
 #include "bench/scratch_folder.h"
-#include "efiles/table_event_run.h"
 #include "efiles/xml_error.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -45,16 +44,9 @@ int main(int argc, char** argv) {
   }
 
   const tv::EmployerTables tables = bench::PayItemTables(lots * tv::kEsocialEventsPerLot);
-  tv::EventChoices choices;
-  choices.environment = 2;
-  choices.validity = {"01/2025", ""};
-  std::vector<tv::TableEventItem> items;
-  for (const tv::TableEventItem& item : tv::TableEventItems(tables))
-    if (item.code == "S-1010") items.push_back(item);
   const std::string folder = scratch.path() + "/lotes";
   std::filesystem::create_directories(folder);
-  const std::vector<std::string> lotFiles = tv::WriteTableEvents(
-      nullptr, tables, items, choices, false, folder, {{13, 12, 2026}, {4, 50, 7, 0}});
+  const std::vector<std::string> lotFiles = bench::WritePayItemLots(tables, folder);
   if (tv::IsXmlError() || lotFiles.size() != static_cast<size_t>(lots)) {
     std::fprintf(stderr, "writing failed\n%s", boxes.str().c_str());
     return 1;
