@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/esocial_tables.h"
 #include "bench/scratch_folder.h"
 #include "efiles/pay_item_event.h"
 #include "efiles/schema_check.h"
-#include "efiles/table_event_run.h"
 #include "efiles/xml_error.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/headless/headless_backend.h"
@@ -31,33 +31,10 @@
 namespace {
 
 constexpr int kPayItems = 999;
-const char kCnpj[] = "11.222.333/0001-81";
 
 using bench::Clock;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-tv::EmployerTables Tables() {
-  tv::EmployerTables t;
-  t.employer = {"00001", {0, kCnpj, "", ""}, {kCnpj, "2062"}, "99"};
-  t.transmitter = {"1", {}};
-  // Items 543 and 685 are inactive and cannot be included.
-  for (int i = 1; static_cast<int>(t.payItems.size()) < kPayItems; ++i) {
-    if (i == 543 || i == 685) continue;
-    char code[16];
-    std::snprintf(code, sizeof code, "%03d", i);
-    t.payItems.push_back(
-        {code, std::string("Rubrica de teste número ") + code, "1", "11", "11", "11", "1000"});
-  }
-  return t;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using bench::ReadFile;
+using bench::Seconds;
 
 // RSA-SHA256 signatures of the documents by OpenSSL in process; -1 on failure.
 double InProcessSeconds(const std::string& keyFile, const std::vector<std::string>& documents) {
@@ -101,16 +78,9 @@ int main() {
   }
 
   // 1. Writing.
-  const tv::EmployerTables tables = Tables();
-  tv::EventChoices choices;
-  choices.environment = 2;
-  choices.validity = {"01/2025", ""};
-  std::vector<tv::TableEventItem> items;
-  for (const tv::TableEventItem& item : tv::TableEventItems(tables))
-    if (item.code == "S-1010") items.push_back(item);
+  const tv::EmployerTables tables = bench::PayItemTables(kPayItems);
   Clock::time_point start = Clock::now();
-  std::vector<std::string> lotFiles = tv::WriteTableEvents(nullptr, tables, items, choices, false,
-                                                           lots, {{13, 12, 2026}, {4, 50, 7, 0}});
+  std::vector<std::string> lotFiles = bench::WritePayItemLots(tables, lots);
   double writeSeconds = Seconds(start);
   std::vector<std::string> events;
   for (const std::string& lot : lotFiles)

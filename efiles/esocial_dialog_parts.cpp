@@ -1,11 +1,15 @@
 #include "efiles/esocial_dialog_parts.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "efiles/esocial_dialogs.h"
+#include "efiles/send_lots.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "postmod/ws_contract.h"
+#include "store/data_folder.h"
 #include "store/path_picker.h"
 
 namespace tv {
@@ -70,10 +74,33 @@ bool EventListButton(ui::Dialog& d, const ui::Event& e, const std::function<void
   }
 }
 
-void ShowLots(ui::Window* owner, const std::vector<std::string>& lots) {
-  std::string text = "Arquivos gerados na pasta XML:\n";
-  for (const std::string& lot : lots) text += "\n" + lot.substr(lot.rfind('/') + 1);
-  ui::MessageBox(owner, text, "eSocial", ui::kIconInformation);
+namespace {
+
+// What the run's lines share: the employer, the environment, the moment.
+RunContext Context(const std::string& employerCode, int environment) {
+  sys::DateTime now = sys::Now();
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d", now.day, now.month, now.year);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+  RunContext c;
+  c.employerCode = employerCode;
+  c.environment = environment;
+  c.sendDate = date;
+  c.sendTime = time;
+  c.year = now.year;
+  return c;
+}
+
+}  // namespace
+
+void WriteAndSendLots(ui::Window* owner, const EmployerTables& tables, int environment,
+                      const LotWriter& write) {
+  TransmissionRun run;
+  run.context = Context(tables.employer.code, environment);
+  run.xmlFolder = XmlFolder(owner, 1, 0, true);
+  run.certificate = FindTransmitterCertificate(tables.employer.code, tables.transmitter);
+  const std::vector<std::string> lots = write(run.xmlFolder, RunListHooks(run.context, run.lines));
+  if (!lots.empty()) SendLots(owner, run, ws::kSendEsocial);
 }
 
 }  // namespace tv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "efiles/event_envelope.h"
+#include "efiles/table_event_sources.h"
 #include "platform/ui/dialog.h"
 #include "store/session.h"
 #include "text/dates.h"
@@ -52,7 +54,13 @@ std::vector<size_t> ChosenLines(ui::Dialog& d, size_t count);
 // command.
 bool EventListButton(ui::Dialog& d, const ui::Event& e, const std::function<void()>& generate);
 
-// "Arquivos gerados na pasta XML:" and the names of the lot files.
-void ShowLots(ui::Window* owner, const std::vector<std::string>& lots);
+// A run of any group: `write` writes the lots into the XML folder it is
+// given, its hooks filling the run's event list, and the lots written are
+// sent (SendLots: the environment 9 question, the web-service module, the
+// result window and the transmission register).
+using LotWriter = std::function<std::vector<std::string>(const std::string& folder,
+                                                         const EventRunHooks& hooks)>;
+void WriteAndSendLots(ui::Window* owner, const EmployerTables& tables, int environment,
+                      const LotWriter& write);
 
 }  // namespace tv

@@ -5,6 +5,7 @@
 #include "efiles/esocial_dialog_parts.h"
 #include "efiles/payroll_events_dialog.h"
 #include "efiles/table_event_run.h"
+#include "efiles/transmission_report.h"
 #include "efiles/worker_events_dialog.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
@@ -25,6 +26,7 @@ enum : int {
   kTables = 301,
   kWorkerEvents = 303,
   kPayrollEvents = 304,
+  kReport = 305,
 };
 
 const std::vector<std::string> kActions = {"1 - Inclusão", "2 - Alteração", "3 - Exclusão"};
@@ -46,10 +48,12 @@ void Generate(ui::Dialog& d, const EmployerTables& tables,
   std::vector<TableEventItem> chosen;
   for (size_t i : ChosenLines(d, items.size())) chosen.push_back(items[i]);
   if (chosen.empty()) return;
-  const std::string folder = XmlFolder(&d, 1, 0, true);
-  std::vector<std::string> lots =
-      WriteTableEvents(&d, tables, chosen, Choices(d), IsChecked(d, kFapBox), folder, RunMoment());
-  if (!lots.empty()) ShowLots(&d, lots);
+  const EventChoices choices = Choices(d);
+  WriteAndSendLots(&d, tables, choices.environment,
+                   [&](const std::string& folder, const EventRunHooks& hooks) {
+                     return WriteTableEvents(&d, tables, chosen, choices, IsChecked(d, kFapBox),
+                                             folder, RunMoment(), hooks);
+                   });
 }
 
 }  // namespace
@@ -111,6 +115,10 @@ long RunEsocialDialog(ui::Window* owner, Session& s) {
     }
     if (e.id == kEsocialValidate) {
       ValidateLotFile(&d);
+      return true;
+    }
+    if (e.id == kReport) {
+      RunTransmissionReport(&d, s);
       return true;
     }
     return false;

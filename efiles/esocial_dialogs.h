@@ -1,6 +1,7 @@
 #pragma once
 // The eSocial dialogs: BOX416OP (menu "&eSocial"), the table events
-// BOX416T1, and the schema check of a lot file ("Validar").
+// BOX416T1 (generated and sent), the schema check of a lot file ("Validar")
+// and the transmission report.
 #include "platform/ui/window.h"
 #include "store/session.h"
 

@@ -1,6 +1,6 @@
 #include "efiles/payroll_event_run.h"
 
-#include "efiles/event_lots.h"
+#include "efiles/event_run.h"
 #include "efiles/xml_error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
@@ -26,28 +26,29 @@ std::vector<std::string> WritePayrollEvents(ui::Window* owner, const PayrollEven
                                             const std::vector<size_t>& chosen, bool reopen,
                                             bool close, const EventChoices& choices,
                                             const std::string& folder, const DateTime& run,
-                                            PeriodCounts& counts) {
+                                            PeriodCounts& counts, const EventRunHooks& hooks) {
   counts = {};
   const EmployerTables& t = sources.tables;
   // Item 0 is the reopening, the last one the closing; the workers between.
   const size_t count = chosen.size() + 2;
-  return WriteEventLots(owner, folder, run, count, [&](LotState& lot, size_t i) {
+  auto write = [&](LotState& lot, size_t i, const EventRunHooks& h) {
     if (i == 0) {
       if (reopen)
-        WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, false);
+        WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, false, h);
       return;
     }
     if (i < count - 1) {
-      WritePayrollWorker(owner, lot, sources, sources.workers[chosen[i - 1]], choices, counts);
+      WritePayrollWorker(owner, lot, sources, sources.workers[chosen[i - 1]], choices, counts, h);
       return;
     }
     if (close)
-      WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, true);
+      WritePeriodEvent(owner, lot, t.employer, t.transmitter, choices, false, counts, true, h);
     if (lot.sequence == 0) {
       ui::MessageBox(owner, "Nenhum evento selecionado.", "eSocial", ui::kIconError);
       SetXmlError(true);
     }
-  });
+  };
+  return WriteEvents(owner, count, write, folder, run, hooks);
 }
 
 }  // namespace tv

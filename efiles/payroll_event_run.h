@@ -22,13 +22,13 @@ void WritePayrollWorker(ui::Window* owner, LotState& lot, const PayrollEventSour
 
 // Writes S-1298 (reopen), the events of the chosen workers (indexes into
 // sources.workers) and S-1299 (close) into lot files of `folder` as
-// WriteEventLots does. A run that wrote no event shows "Nenhum evento
+// WriteEvents does. A run that wrote no event shows "Nenhum evento
 // selecionado." (caption "eSocial") and leaves no lot. `counts` ends with
 // the events written per kind.
 std::vector<std::string> WritePayrollEvents(ui::Window* owner, const PayrollEventSources& sources,
                                             const std::vector<size_t>& chosen, bool reopen,
                                             bool close, const EventChoices& choices,
                                             const std::string& folder, const DateTime& run,
-                                            PeriodCounts& counts);
+                                            PeriodCounts& counts, const EventRunHooks& hooks = {});
 
 }  // namespace tv

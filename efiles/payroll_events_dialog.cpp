@@ -52,12 +52,13 @@ void Generate(ui::Dialog& d, const Offer& offer) {
   choices.year = offer.competence.year;
   choices.month = offer.competence.month;
   choices.monthly = 0;  // the thirteenth salary is assessed for the year
-  const std::string folder = XmlFolder(&d, 1, 0, true);
   PeriodCounts counts{};
-  std::vector<std::string> lots =
-      WritePayrollEvents(&d, offer.sources, chosen, IsChecked(d, kReopen), IsChecked(d, kClose),
-                         choices, folder, RunMoment(), counts);
-  if (!lots.empty()) ShowLots(&d, lots);
+  WriteAndSendLots(&d, offer.sources.tables, choices.environment,
+                   [&](const std::string& folder, const EventRunHooks& hooks) {
+                     return WritePayrollEvents(&d, offer.sources, chosen, IsChecked(d, kReopen),
+                                               IsChecked(d, kClose), choices, folder, RunMoment(),
+                                               counts, hooks);
+                   });
 }
 
 }  // namespace

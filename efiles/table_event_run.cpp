@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "efiles/event_lots.h"
+#include "efiles/event_run.h"
 #include "efiles/process_event.h"
 
 namespace tv {
@@ -10,20 +10,22 @@ namespace tv {
 namespace {
 
 void WriteItem(ui::Window* owner, LotState& lot, const EmployerTables& t,
-               const TableEventItem& item, const EventChoices& choices, bool fapBox) {
+               const TableEventItem& item, const EventChoices& choices, bool fapBox,
+               const EventRunHooks& hooks) {
   if (item.code == "S-1000") {
-    WriteS1000(owner, lot, t.employer, t.transmitter, t.employerData, choices);
+    WriteS1000(owner, lot, t.employer, t.transmitter, t.employerData, choices, hooks);
   } else if (item.code == "S-1005") {
     EstablishmentEventData establishment = t.establishment;
     establishment.fapBox = fapBox;
-    WriteS1005(owner, lot, t.employer, t.transmitter, establishment, t.processes, choices);
+    WriteS1005(owner, lot, t.employer, t.transmitter, establishment, t.processes, choices, hooks);
   } else if (item.code == "S-1010") {
-    WriteS1010(owner, lot, t.employer, t.transmitter, t.payItems[item.index], t.processes, choices);
+    WriteS1010(owner, lot, t.employer, t.transmitter, t.payItems[item.index], t.processes, choices,
+               hooks);
   } else if (item.code == "S-1020") {
     WriteS1020(owner, lot, t.employer, t.transmitter, t.lotations[item.index], t.processes,
-               choices);
+               choices, hooks);
   } else {
-    WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices);
+    WriteS1070(owner, lot, t.employer, t.transmitter, t.processes[item.index], choices, hooks);
   }
 }
 
@@ -67,10 +69,14 @@ std::string TableEventLine(const EmployerTables& t, const TableEventItem& item) 
 std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTables& tables,
                                           const std::vector<TableEventItem>& items,
                                           const EventChoices& choices, bool fapBox,
-                                          const std::string& folder, const DateTime& run) {
-  return WriteEventLots(owner, folder, run, items.size(), [&](LotState& lot, size_t i) {
-    WriteItem(owner, lot, tables, items[i], choices, fapBox);
-  });
+                                          const std::string& folder, const DateTime& run,
+                                          const EventRunHooks& hooks) {
+  std::vector<EventWriter> writers;
+  for (const TableEventItem& item : items)
+    writers.push_back([&, item](LotState& lot, const EventRunHooks& h) {
+      WriteItem(owner, lot, tables, item, choices, fapBox, h);
+    });
+  return WriteEvents(owner, writers, folder, run, hooks);
 }
 
 }  // namespace tv

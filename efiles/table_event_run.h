@@ -30,10 +30,11 @@ std::string TableEventLine(const EmployerTables& tables, const TableEventItem& i
 // removing every file the folder holds. The run stops after the first event
 // that set the XML error flag; it then leaves no lot file behind. Returns
 // the lot files written, none when the run failed or `folder` is empty (no
-// XML folder could be found).
+// XML folder could be found). `hooks` receive the run's lots and events.
 std::vector<std::string> WriteTableEvents(ui::Window* owner, const EmployerTables& tables,
                                           const std::vector<TableEventItem>& items,
                                           const EventChoices& choices, bool fapBox,
-                                          const std::string& folder, const DateTime& run);
+                                          const std::string& folder, const DateTime& run,
+                                          const EventRunHooks& hooks = {});
 
 }  // namespace tv

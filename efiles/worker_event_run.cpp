@@ -1,6 +1,6 @@
 #include "efiles/worker_event_run.h"
 
-#include "efiles/event_lots.h"
+#include "efiles/event_run.h"
 #include "platform/ui/utf8.h"
 
 namespace tv {
@@ -56,10 +56,13 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
 std::vector<std::string> WriteWorkerEvents(ui::Window* owner, const WorkerEventSources& sources,
                                            const std::vector<WorkerEventItem>& items,
                                            const EventChoices& choices, const std::string& folder,
-                                           const DateTime& run) {
-  return WriteEventLots(owner, folder, run, items.size(), [&](LotState& lot, size_t i) {
-    WriteWorkerEvent(owner, lot, sources, items[i], choices);
-  });
+                                           const DateTime& run, const EventRunHooks& hooks) {
+  return WriteEvents(
+      owner, items.size(),
+      [&](LotState& lot, size_t i, const EventRunHooks& hooks) {
+        WriteWorkerEvent(owner, lot, sources, items[i], choices, hooks);
+      },
+      folder, run, hooks);
 }
 
 }  // namespace tv

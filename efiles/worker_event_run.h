@@ -27,10 +27,10 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
                       const EventRunHooks& hooks = {});
 
 // Writes the items into lot files 1.xml, 2.xml ... of `folder` as
-// WriteEventLots does; returns the lot files written, none when it failed.
+// WriteEvents does; returns the lot files written, none when it failed.
 std::vector<std::string> WriteWorkerEvents(ui::Window* owner, const WorkerEventSources& sources,
                                            const std::vector<WorkerEventItem>& items,
                                            const EventChoices& choices, const std::string& folder,
-                                           const DateTime& run);
+                                           const DateTime& run, const EventRunHooks& hooks = {});
 
 }  // namespace tv

@@ -43,10 +43,11 @@ void Generate(ui::Dialog& d, const Offer& offer) {
   EventChoices choices;
   choices.environment = LeadingNumber(d, kEsocialEnvironment);
   choices.eventAction = LeadingNumber(d, kEsocialEventAction);
-  const std::string folder = XmlFolder(&d, 1, 0, true);
-  std::vector<std::string> lots =
-      WriteWorkerEvents(&d, offer.sources, chosen, choices, folder, RunMoment());
-  if (!lots.empty()) ShowLots(&d, lots);
+  WriteAndSendLots(&d, offer.sources.tables, choices.environment,
+                   [&](const std::string& folder, const EventRunHooks& hooks) {
+                     return WriteWorkerEvents(&d, offer.sources, chosen, choices, folder,
+                                              RunMoment(), hooks);
+                   });
 }
 
 }  // namespace

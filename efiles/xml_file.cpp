@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "efiles/xml_error.h"
+#include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
 #include "store/data_folder.h"
 
@@ -46,6 +47,11 @@ bool OpenFileXmlIn(ui::Window* owner, const std::string& folder, long number, Xm
 
 bool OpenFileXml(ui::Window* owner, long number, XmlFile& file) {
   return OpenFileXmlIn(owner, XmlFolder(owner, 1, 0, true), number, file);
+}
+
+void EmptyXmlFolder(const std::string& folder) {
+  for (const sys::FolderEntry& e : sys::ListFolder(folder))
+    if (!e.isDirectory) std::remove((folder + "/" + e.name).c_str());
 }
 
 }  // namespace tv

@@ -48,4 +48,8 @@ bool OpenFileXml(ui::Window* owner, long number, XmlFile& file);
 // The same for a lot file in a given folder.
 bool OpenFileXmlIn(ui::Window* owner, const std::string& folder, long number, XmlFile& file);
 
+// Deletes every file of an XML folder (a run starts with none; a declined
+// or failed run leaves none).
+void EmptyXmlFolder(const std::string& folder);
+
 }  // namespace tv

@@ -163,10 +163,24 @@ int QtBackend::RunMainLoop(ui::MainWindow& w) {
 }
 
 void QtBackend::RunModal(ui::Dialog& d) {
+  auto it = impl_->dialogs.find(&d);
+  DialogWindow* window =
+      it != impl_->dialogs.end()
+          ? it->second
+          : new DialogWindow(d, impl_->OwnerWidget(d.Owner()),
+                             [this] { return impl_->ClientOrigin(); });
+  impl_->dialogs[&d] = window;
+  window->exec();
+}
+
+void QtBackend::ShowEarly(ui::Dialog& d) {
+  if (impl_->dialogs.count(&d)) return;
   auto* window =
       new DialogWindow(d, impl_->OwnerWidget(d.Owner()), [this] { return impl_->ClientOrigin(); });
   impl_->dialogs[&d] = window;
-  window->exec();
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  QCoreApplication::processEvents();
 }
 
 void QtBackend::DialogClosed(ui::Dialog& d) {

@@ -41,6 +41,7 @@ class QtBackend : public ui::Backend {
 
   int RunMainLoop(ui::MainWindow& w) override;
   void RunModal(ui::Dialog& d) override;
+  void ShowEarly(ui::Dialog& d) override;
   void DialogClosed(ui::Dialog& d) override;
   void DialogChanged(ui::Dialog& d) override;
   void Repaint(ui::MainWindow& w) override;

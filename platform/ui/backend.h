@@ -34,6 +34,9 @@ class Backend {
   virtual int RunMainLoop(MainWindow& w) = 0;
   // Runs the modal loop of an initialised dialog until it ends.
   virtual void RunModal(Dialog& d) = 0;
+  // Shows a dialog that works from its initialisation (a progress window)
+  // before its modal loop, so that it is seen while it works.
+  virtual void ShowEarly(Dialog& d) {}
   virtual void DialogClosed(Dialog& d) {}
   // The model of an open dialog changed outside an event (mirror it).
   virtual void DialogChanged(Dialog& d) {}
