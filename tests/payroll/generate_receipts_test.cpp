@@ -261,6 +261,7 @@ TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
 // elsewhere: on 3000,00 113,85 + 114,82 + 24,73 = 253,40, less 75,00 on
 // 1000,00 = 178,40. No 001, 500 or 540.
 TEST_F(GenerateReceiptsTest, Month13HoldsTheThirteenthSalaryAlone) {
+  constexpr int kAdmission = 68;
   const std::string block =
       WriteEntries(
           {2000, {StoredEntry(kEarning, 1, "1", 2000), StoredEntry(kInformative, 962, "", 1000)}})
