@@ -12,6 +12,8 @@ namespace tv::sys {
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
+// A new data file is the office's: its group may write it, others see nothing.
+constexpr mode_t kNewFileMode = 0660;
 
 struct flock OneByte(short type, int64_t offset) {
   struct flock lock;
@@ -26,7 +28,7 @@ struct flock OneByte(short type, int64_t offset) {
 int OpenRetrying(const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }

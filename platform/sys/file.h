@@ -43,6 +43,8 @@ class File {
   static File OpenForRead(const std::string& path);
   // An existing file, read and write ("r+b").
   static File OpenForUpdate(const std::string& path);
+  // Files these create are 0660: the office shares them by group, other
+  // users of the machine see nothing.
   // Created when missing; every write goes to the end of the file ("ab").
   static File OpenForAppend(const std::string& path);
   // Created or emptied, read and write ("wb" and "w+b" alike).
