@@ -33,6 +33,18 @@ int OpenRetrying(const std::string& path, int flags) {
   return fd;
 }
 
+// A file this open creates gets kNewFileMode whatever the umask says: the
+// exclusive create tells a new file from an existing one, whose mode stays.
+int OpenOrCreate(const std::string& path, int flags) {
+  if (!(flags & O_CREAT)) return OpenRetrying(path, flags);
+  int fd = OpenRetrying(path, flags | O_EXCL);
+  if (fd >= 0) {
+    ::fchmod(fd, kNewFileMode);
+    return fd;
+  }
+  return errno == EEXIST ? OpenRetrying(path, flags & ~O_CREAT) : -1;
+}
+
 }  // namespace
 
 File::~File() { Close(); }
@@ -59,7 +71,7 @@ File& File::operator=(File&& other) noexcept {
 
 File File::Open(const std::string& path, int flags, Mode mode) {
   File f;
-  f.fd_ = OpenRetrying(path, flags);
+  f.fd_ = OpenOrCreate(path, flags);
   if (f.fd_ < 0) {
     f.error_ = errno;
     return f;

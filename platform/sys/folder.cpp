@@ -16,6 +16,10 @@
 namespace tv::sys {
 namespace {
 
+// What the office shares by group; the umask does not narrow it.
+constexpr mode_t kNewFolderMode = 0770;
+constexpr mode_t kNewFileMode = 0660;
+
 char Fold(char c, Case sensitivity) {
   return sensitivity == Case::Insensitive
              ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
@@ -103,7 +107,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
 }
 
 bool MakeFolder(const std::string& path) {
-  return ::mkdir(path.c_str(), 0770) == 0 || IsDirectory(path);
+  if (::mkdir(path.c_str(), kNewFolderMode) == 0) return ::chmod(path.c_str(), kNewFolderMode) == 0;
+  return IsDirectory(path);
 }
 
 bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
@@ -117,7 +122,7 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
     return false;
   }
   int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
-  int out = ::open(target.c_str(), flags, 0660);
+  int out = ::open(target.c_str(), flags, kNewFileMode);
   if (out < 0) {
     ::close(in);
     return false;

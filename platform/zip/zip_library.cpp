@@ -155,7 +155,7 @@ int MakeFolders(const std::string& target, const std::string& relative) {
   for (size_t slash = relative.find('/'); slash != std::string::npos;
        slash = relative.find('/', slash + 1)) {
     std::string path = Join(target, relative.substr(0, slash));
-    if (::mkdir(path.c_str(), kFolderMode) == 0) continue;
+    if (::mkdir(path.c_str(), kFolderMode) == 0 && ::chmod(path.c_str(), kFolderMode) == 0) continue;
     struct stat st;
     if (errno != EEXIST || ::lstat(path.c_str(), &st) != 0) return kZipCannotWrite;
     if (!S_ISDIR(st.st_mode)) return kZipUnsafeEntry;
@@ -184,6 +184,7 @@ int ExtractEntry(zip_t* z, zip_uint64_t index, const std::string& target,
   std::string path = Join(target, name);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
   if (fd < 0) return errno == ELOOP ? kZipUnsafeEntry : kZipCannotWrite;
+  ::fchmod(fd, kFileMode);  // whatever the umask says
   int result = kZipOk;
   Entry entry(z, index);
   for (zip_int64_t got; result == kZipOk && (got = entry.Read(buffer.data(), buffer.size())) != 0;) {
