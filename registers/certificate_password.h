@@ -7,7 +7,7 @@
 //   64 hex digits      the reversible form, written only when the user
 //                      chose it for a shared folder without a keyring: the
 //                      password padded with zero bytes to 32 and mixed with
-//                      a running key, so its length does not show;
+//                      a running key, so every such field is as long;
 //   fewer hex digits   the same form unpadded, as earlier versions wrote it
 //                      (read only).
 #include <optional>
