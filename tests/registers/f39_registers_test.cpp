@@ -3,10 +3,12 @@
 // event writers can send, and the certificate password kept protected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/ui/message_box.h"
 #include "registers/certificate_password.h"
 #include "registers/digital_certificate_register.h"
 #include "registers/exemption_certificate_register.h"
@@ -65,7 +67,8 @@ TEST(F39Registers, TheReversibleFormHidesThePasswordAndItsLength) {
   for (const std::string password :
        {"", "a", "aaaa", "s3nh@ forte", "çãõ€ 32 caracteres de senha!"}) {
     const std::string stored = ProtectPassword(password);
-    EXPECT_EQ(stored.size(), password.empty() ? 0u : 2 * kCertificatePasswordMax);
+    EXPECT_EQ(stored.size(),
+              password.empty() ? 0u : 2 * std::max(kCertificatePasswordMax, password.size()));
     if (!password.empty()) {
       EXPECT_EQ(stored.find(password), std::string::npos);
     }
@@ -121,7 +124,8 @@ TEST_F(CertificatePasswordTest, TheFileKeepsOnlyAReferenceToTheKeyring) {
 
 TEST_F(CertificatePasswordTest, WithoutAKeyringTheReversibleFormIsTheUsersChoice) {
   keyring_.available = false;
-  Script("answer no\nanswer yes\n");
+  backend_.QueueAnswer(ui::kAnswerNo);
+  backend_.QueueAnswer(ui::kAnswerYes);
   const std::string asked = Field("s3nh@ forte");
   EXPECT_TRUE(IsKeyringReference(asked)) << "asked for where it is used";
   EXPECT_FALSE(StoredCertificatePassword(asked, keyring_).has_value());
