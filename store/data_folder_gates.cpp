@@ -1,14 +1,34 @@
 #include "store/data_folder_gates.h"
 
+#include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
+#include "platform/ui/message_box.h"
 #include "store/folder_walk.h"
 #include "store/record_file.h"
 #include "store/record_length.h"
 
 namespace tv {
+namespace {
+
+// The run mark taken shared or alone; a closed file when there is no
+// employer file, false after the message when it stays busy.
+bool TakeRunMark(const std::string& folder, bool alone, sys::File& file) {
+  const std::string path = sys::ResolveCase(folder.empty() ? kRunMarkFile
+                                                           : folder + "/" + kRunMarkFile);
+  file = sys::File::OpenForMarks(path);
+  if (!file || file.LockByte(sys::kRunMarkOffset, alone)) return true;
+  file.Close();
+  ui::MessageBox(nullptr, "Sistema ocupado, tente novamente.", "FileBusy", ui::kIconWarning);
+  return false;
+}
+
+}  // namespace
 
 bool DataFolderGates::Enter(const std::string& folder) {
   Leave();
+  sys::File mark;
+  if (!TakeRunMark(folder, true, mark)) return false;
+  files_.push_back(std::move(mark));
   if (EnterBelow(folder, 0)) return true;
   Leave();
   return false;
@@ -32,5 +52,7 @@ bool DataFolderGates::EnterBelow(const std::string& folder, int depth) {
   }
   return true;
 }
+
+bool DataFolderRun::Begin() { return TakeRunMark("", false, file_); }
 
 }  // namespace tv

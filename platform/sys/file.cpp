@@ -85,7 +85,7 @@ File File::Open(const std::string& path, int flags, Mode mode) {
     return f;
   }
   f.mode_ = mode;
-  if (mode != Mode::Read) {
+  if (mode != Mode::Read && mode != Mode::Marks) {
     // The writer mark. A file system without locks is used all the same.
     struct flock mark = OneByte(F_RDLCK, kWriterMarkOffset);
     ::fcntl(f.fd_, F_OFD_SETLK, &mark);
@@ -96,6 +96,8 @@ File File::Open(const std::string& path, int flags, Mode mode) {
 File File::OpenForRead(const std::string& path) { return Open(path, O_RDONLY, Mode::Read); }
 
 File File::OpenForUpdate(const std::string& path) { return Open(path, O_RDWR, Mode::Update); }
+
+File File::OpenForMarks(const std::string& path) { return Open(path, O_RDWR, Mode::Marks); }
 
 // Writers open for reading too: the shared writer mark needs a readable
 // descriptor.
@@ -249,19 +251,23 @@ bool File::Close() {
   return ok;
 }
 
-bool File::EnterWriterGate(int waitMs) {
+bool File::LockByte(int64_t offset, bool exclusive, int waitMs) {
   if (fd_ < 0 || mode_ == Mode::Read) return Fail(EBADF);
-  struct flock gate = OneByte(F_WRLCK, kWriterGateOffset);
+  struct flock lock = OneByte(exclusive ? F_WRLCK : F_RDLCK, offset);
   int err = 0;
-  bool entered = RetryUntil(waitMs, [&] {
-    err = ::fcntl(fd_, F_OFD_SETLK, &gate) == 0 ? 0 : errno;
+  bool taken = RetryUntil(waitMs, [&] {
+    err = ::fcntl(fd_, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
     // Held elsewhere: EAGAIN or EACCES. Anything else ends the wait.
     return err != EAGAIN && err != EACCES && err != EINTR;
   });
-  if (!entered) return Fail(EWOULDBLOCK);
+  if (!taken) return Fail(EWOULDBLOCK);
   // No locks on this file system: go on as a single writer would.
-  inGate_ = err == 0 || err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
-  return inGate_ || Fail(err);
+  return err == 0 || err == EINVAL || err == ENOLCK || err == EOPNOTSUPP || Fail(err);
+}
+
+bool File::EnterWriterGate(int waitMs) {
+  inGate_ = LockByte(kWriterGateOffset, true, waitMs);
+  return inGate_;
 }
 
 bool HeldByWriter(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "admin/backup_swap.h"
 #include "platform/sys/crash_point.h"
 #include "platform/sys/file.h"
+#include "store/data_folder_gates.h"
 #include "tests/admin/backup_fixture.h"
 
 namespace tv {
@@ -259,6 +260,44 @@ TEST_F(RestoreTest, AWorkstationInsideAWriterGateMakesBackupAndRestoreWait) {
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (int fd : {inside[0], inside[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(RestoreTest, AGenerationUnderWayKeepsBackupsOutAndABackupKeepsGenerationsOut) {
+  int inside[2], release[2];
+  ASSERT_EQ(::pipe(inside), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  pid_t other = ::fork();
+  if (other == 0) {  // a month's generation on another workstation
+    DataFolderRun run;
+    bool ok = run.Begin();
+    (void)!::write(inside[1], "x", 1);
+    char c;
+    (void)!::read(release[0], &c, 1);
+    ::_exit(ok ? 0 : 1);
+  }
+  char c;
+  ASSERT_EQ(::read(inside[0], &c, 1), 1);
+  EXPECT_FALSE(SaveBackupSet(nullptr, 0, Data(), Folder() + "/copy", 1));
+  EXPECT_EQ(Output(), "[FileBusy] Sistema ocupado, tente novamente. -> ok\n");
+  EXPECT_EQ(RestoreBackupSet(nullptr, 0, Data(), Pendrive(), Folder() + "/tmp", 1),
+            RestoreOutcome::Busy);
+  EXPECT_EQ(Tree(Data()), before_);
+  (void)!::write(release[1], "x", 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  // While a backup holds the folder, a generation does not begin.
+  DataFolderGates gates;
+  ASSERT_TRUE(gates.Enter(Data()));
+  other = ::fork();
+  if (other == 0) {
+    DataFolderRun run;
+    ::_exit(run.Begin() ? 0 : 1);
+  }
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
   for (int fd : {inside[0], inside[1], release[0], release[1]}) ::close(fd);
 }
 
