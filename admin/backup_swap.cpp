@@ -1,10 +1,13 @@
 #include "admin/backup_swap.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/sys/crash_point.h"
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
+#include "store/data_folder_gates.h"
 #include "store/file_ops.h"
 #include "store/folder_walk.h"
 #include "store/record_length.h"
@@ -34,11 +37,17 @@ bool Present(const std::string& path) { return sys::Exists(path) || sys::IsLink(
 
 // Moves from `from` into `to`: with `all` every file and link, otherwise the
 // record files and, at the top, the mirrored folders whole. Never writes
-// through a link of the target.
+// through a link of the target. A tree deeper than the walks go is left
+// where it is in the data folder; a staged one was refused before.
 bool MoveFiles(const std::string& from, const std::string& to, bool all, int depth,
                const char* step) {
-  if (depth > kMaxWalkDepth) return false;
-  for (const sys::FolderEntry& e : sys::ListFolder(from, "*", sys::Case::Sensitive)) {
+  if (depth > kMaxWalkDepth) return !all;
+  std::vector<sys::FolderEntry> entries = sys::ListFolder(from, "*", sys::Case::Sensitive);
+  // The file of the run mark moves last: while it is away, no run begins.
+  std::stable_partition(entries.begin(), entries.end(), [depth](const sys::FolderEntry& e) {
+    return depth > 0 || !sys::MatchesMask(e.name, kRunMarkFile);
+  });
+  for (const sys::FolderEntry& e : entries) {
     const std::string source = from + "/" + e.name, target = to + "/" + e.name;
     const bool whole = all || (depth == 0 && IsMirroredFolder(e.name));
     if (sys::IsLink(target)) return false;

@@ -1,5 +1,7 @@
 #include "store/data_folder_gates.h"
 
+#include <cerrno>
+
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
@@ -10,16 +12,18 @@
 namespace tv {
 namespace {
 
-// The run mark taken shared or alone; a closed file when there is no
-// employer file, false after the message when it stays busy.
-bool TakeRunMark(const std::string& folder, bool alone, sys::File& file) {
-  const std::string path = sys::ResolveCase(folder.empty() ? kRunMarkFile
-                                                           : folder + "/" + kRunMarkFile);
-  file = sys::File::OpenForMarks(path);
-  if (!file || file.LockByte(sys::kRunMarkOffset, alone)) return true;
-  file.Close();
+bool SayBusy() {
   ui::MessageBox(nullptr, "Sistema ocupado, tente novamente.", "FileBusy", ui::kIconWarning);
   return false;
+}
+
+// The run mark taken alone by a backup or a restore: a closed file when
+// there is no employer file, false after the message when it stays busy.
+bool TakeRunMarkAlone(const std::string& folder, sys::File& file) {
+  file = sys::File::OpenForMarks(sys::ResolveCase(folder + "/" + kRunMarkFile));
+  if (!file || file.LockByte(sys::kRunMarkOffset, true)) return true;
+  file.Close();
+  return SayBusy();
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ bool TakeRunMark(const std::string& folder, bool alone, sys::File& file) {
 bool DataFolderGates::Enter(const std::string& folder) {
   Leave();
   sys::File mark;
-  if (!TakeRunMark(folder, true, mark)) return false;
+  if (!TakeRunMarkAlone(folder, mark)) return false;
   files_.push_back(std::move(mark));
   if (EnterBelow(folder, 0)) return true;
   Leave();
@@ -53,6 +57,17 @@ bool DataFolderGates::EnterBelow(const std::string& folder, int depth) {
   return true;
 }
 
-bool DataFolderRun::Begin() { return TakeRunMark("", false, file_); }
+bool DataFolderRun::Begin() {
+  // A restore moves the employer file out last and back in last: while it
+  // is away the folder is being swapped.
+  const bool present = sys::RetryUntil(sys::kBusyWaitMs, [&] {
+    file_ = sys::File::OpenForMarks(sys::ResolveCase(kRunMarkFile));
+    return file_.IsOpen() || file_.Error() != ENOENT;
+  });
+  if (!present) return SayBusy();
+  if (!file_ || file_.LockByte(sys::kRunMarkOffset, false)) return true;
+  file_.Close();
+  return SayBusy();
+}
 
 }  // namespace tv

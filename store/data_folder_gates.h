@@ -35,8 +35,8 @@ class DataFolderGates {
 
 // A run's share of the run mark of the working folder, kept until the
 // object goes. False after "Sistema ocupado, tente novamente." when a backup
-// or a restore keeps the folder past the bounded wait. A folder without an
-// employer file has nothing to run on: true.
+// or a restore keeps the folder past the bounded wait, or the employer file
+// stays missing that long (a restore is swapping the folder).
 class DataFolderRun {
  public:
   bool Begin();
