@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "admin/backup_contents.h"
@@ -102,7 +103,33 @@ class RestoreTest : public test::BackupTest {
     return Tree(Data());
   }
 
+  // Another workstation: a child runs `take` and keeps what it took until
+  // Release(), which gives its exit status (0: `take` succeeded).
+  void HoldElsewhere(const std::function<bool()>& take) {
+    ASSERT_EQ(::pipe(inside_), 0);
+    ASSERT_EQ(::pipe(release_), 0);
+    other_ = ::fork();
+    if (other_ == 0) {
+      bool ok = take();
+      (void)!::write(inside_[1], "x", 1);
+      char c;
+      (void)!::read(release_[0], &c, 1);
+      ::_exit(ok ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(::read(inside_[0], &c, 1), 1);
+  }
+  int Release() {
+    (void)!::write(release_[1], "x", 1);
+    int status = 0;
+    ::waitpid(other_, &status, 0);
+    for (int fd : {inside_[0], inside_[1], release_[0], release_[1]}) ::close(fd);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   std::string saved_, before_, userFile_;
+  int inside_[2] = {-1, -1}, release_[2] = {-1, -1};
+  pid_t other_ = -1;
 };
 
 TEST_F(RestoreTest, AnArchiveThatIsNotABackupIsRefusedBeforeAnythingIsTouched) {
@@ -230,20 +257,10 @@ TEST_F(RestoreTest, AKillAtARandomMomentNeverLeavesAMixture) {
 }
 
 TEST_F(RestoreTest, AWorkstationInsideAWriterGateMakesBackupAndRestoreWait) {
-  int inside[2], release[2];
-  ASSERT_EQ(::pipe(inside), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  pid_t other = ::fork();
-  if (other == 0) {
-    sys::File f = sys::File::OpenForUpdate("f16r0.dat");
-    bool ok = f.EnterWriterGate();
-    (void)!::write(inside[1], "x", 1);
-    char c;
-    (void)!::read(release[0], &c, 1);
-    ::_exit(ok ? 0 : 1);
-  }
-  char c;
-  ASSERT_EQ(::read(inside[0], &c, 1), 1);
+  HoldElsewhere([] {
+    static sys::File f = sys::File::OpenForUpdate("f16r0.dat");
+    return f.EnterWriterGate();
+  });
   Script("set 100 " + Folder() + "/copy\nclick 1\nclick 2\n");
   Session s;
   RunBackupDialog(nullptr, s);
@@ -256,49 +273,29 @@ TEST_F(RestoreTest, AWorkstationInsideAWriterGateMakesBackupAndRestoreWait) {
   EXPECT_EQ(out.find("sucesso"), std::string::npos);
   EXPECT_EQ(Tree(Data()), before_);
   EXPECT_FALSE(fs::exists(Folder() + "/copy/Tavu01.zip"));
-  (void)!::write(release[1], "x", 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(other, &status, 0), other);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  for (int fd : {inside[0], inside[1], release[0], release[1]}) ::close(fd);
+  EXPECT_EQ(Release(), 0);
 }
 
 TEST_F(RestoreTest, AGenerationUnderWayKeepsBackupsOutAndABackupKeepsGenerationsOut) {
-  int inside[2], release[2];
-  ASSERT_EQ(::pipe(inside), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  pid_t other = ::fork();
-  if (other == 0) {  // a month's generation on another workstation
-    DataFolderRun run;
-    bool ok = run.Begin();
-    (void)!::write(inside[1], "x", 1);
-    char c;
-    (void)!::read(release[0], &c, 1);
-    ::_exit(ok ? 0 : 1);
-  }
-  char c;
-  ASSERT_EQ(::read(inside[0], &c, 1), 1);
+  HoldElsewhere([] {  // a month's generation on another workstation
+    static DataFolderRun run;
+    return run.Begin();
+  });
   EXPECT_FALSE(SaveBackupSet(nullptr, 0, Data(), Folder() + "/copy", 1));
   EXPECT_EQ(Output(), "[FileBusy] Sistema ocupado, tente novamente. -> ok\n");
   EXPECT_EQ(RestoreBackupSet(nullptr, 0, Data(), Pendrive(), Folder() + "/tmp", 1),
             RestoreOutcome::Busy);
   EXPECT_EQ(Tree(Data()), before_);
-  (void)!::write(release[1], "x", 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(other, &status, 0), other);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Release(), 0);
 
   // While a backup holds the folder, a generation does not begin.
   DataFolderGates gates;
   ASSERT_TRUE(gates.Enter(Data()));
-  other = ::fork();
-  if (other == 0) {
-    DataFolderRun run;
-    ::_exit(run.Begin() ? 0 : 1);
-  }
-  ASSERT_EQ(::waitpid(other, &status, 0), other);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  for (int fd : {inside[0], inside[1], release[0], release[1]}) ::close(fd);
+  HoldElsewhere([] {
+    static DataFolderRun run;
+    return run.Begin();
+  });
+  EXPECT_EQ(Release(), 1);
 }
 
 TEST_F(RestoreTest, DataFilesAreTheGroupsAndCopiesTheOwnersOnly) {
