@@ -62,15 +62,23 @@ std::string NameFault(const ZipEntryInfo& e, std::map<std::string, std::string>&
 
 }  // namespace
 
+std::string BackupNamesFault(const std::vector<ZipEntryInfo>& entries) {
+  std::map<std::string, std::string> spellings;
+  for (const ZipEntryInfo& e : entries) {
+    if (e.name.empty()) return "Ele contém um nome de arquivo vazio.";
+    std::string fault = NameFault(e, spellings);
+    if (!fault.empty()) return fault;
+  }
+  return "";
+}
+
 std::string BackupContentsFault(const std::vector<ZipEntryInfo>& entries,
                                 const std::string& zipPath, int64_t freeBytes) {
-  std::map<std::string, std::string> spellings;
+  const std::string names = BackupNamesFault(entries);
+  if (!names.empty()) return NotABackup(zipPath, names);
   bool registers = false;
   uint64_t total = 0;
   for (const ZipEntryInfo& e : entries) {
-    if (e.name.empty()) return NotABackup(zipPath, "Ele contém um nome de arquivo vazio.");
-    std::string fault = NameFault(e, spellings);
-    if (!fault.empty()) return NotABackup(zipPath, fault);
     if (e.name.back() == '/') continue;
     const int L = RecordLength(e.name);
     if (e.size % static_cast<uint64_t>(L) != 0) {
@@ -89,6 +97,17 @@ std::string BackupContentsFault(const std::vector<ZipEntryInfo>& entries,
            Megabytes(total) + " MB e há " + std::to_string(freeBytes / kMegabyte) + " MB livres.";
   }
   return "";
+}
+
+bool CheckSavedBackupNames(ui::Window* owner, const std::string& zipPath) {
+  std::vector<ZipEntryInfo> entries;
+  if (!ListZip(owner, zipPath, entries)) return false;
+  const std::string fault = BackupNamesFault(entries);
+  if (fault.empty()) return true;
+  ui::MessageBox(owner, "Este backup não poderia ser restaurado:\n" + fault +
+                            "\n\nCorrija a pasta de dados e grave o backup de novo.",
+                 "Gravar", ui::kIconError);
+  return false;
 }
 
 bool CheckBackupContents(ui::Window* owner, const std::string& zipPath,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "admin/backup_contents.h"
 #include "admin/backup_swap.h"
 #include "admin/backup_zip.h"
 #include "platform/sys/crash_point.h"
@@ -108,7 +109,8 @@ bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& wo
   if (!gates.Enter(workingFolder)) return false;
   MakeFolders(folder, 0, true);
   return WriteSet(owner, progressControl, workingFolder, folder, number) &&
-         KeepSetPrivate(folder, number);
+         KeepSetPrivate(folder, number) &&
+         CheckSavedBackupNames(owner, BackupZipPath(folder, number));
 }
 
 RestoreOutcome RestoreBackupSet(ui::Window* owner, int progressControl,

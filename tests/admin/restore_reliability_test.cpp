@@ -165,6 +165,30 @@ TEST_F(RestoreTest, AnArchiveThatIsNotABackupIsRefusedBeforeAnythingIsTouched) {
   EXPECT_FALSE(fs::exists(Folder() + "/tmp/Tavu01.zip")) << "refused before the protection";
 }
 
+TEST_F(RestoreTest, GravarRefusesADataFolderWhoseBackupCouldNotBeRestored) {
+  struct Case {
+    const char* file;
+    const char* fault;
+  } cases[] = {
+      {"f00r0.dat", "F00R0.DAT e f00r0.dat diferem só nas letras maiúsculas e minúsculas."},
+      {"F16R0.DAT/x.DAT", "A pasta F16R0.DAT tem nome de arquivo de dados."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ResetData();
+    Put(c.file, Records(1000, "x"));
+    Script("set 100 " + Folder() + "/copy\nclick 1\nclick 2\n");
+    Session s;
+    RunBackupDialog(nullptr, s);
+    EXPECT_NE(Output().find(std::string("[Gravar] Este backup não poderia ser restaurado:\\n") +
+                            c.fault + "\\n\\nCorrija a pasta de dados e grave o backup de "
+                            "novo. -> ok\n[Gravar] Erro ao gravar o backup. -> ok\n"),
+              std::string::npos)
+        << Output();
+    fs::remove_all(c.file);
+  }
+}
+
 TEST_F(RestoreTest, AnEntryThatUnpacksFarBeyondItsSizeOrTheDiskIsRefused) {
   std::ofstream(Folder() + "/make.py")
       << "import zipfile\nz = zipfile.ZipFile('" + Zip() +
