@@ -67,10 +67,11 @@ class GenerationBackupMix : public test::PayrollFolderTest {
 
   enum Round { kBroke, kBusy, kDone };
 
-  // Runs `body` in a child until the deadline, a short pause after each
-  // round so that the others get in. Its exit status: the rounds that broke
-  // the rule (at most 100), else 101 when no round got in at all.
-  pid_t Child(std::chrono::steady_clock::time_point until, const std::function<Round()>& body) {
+  // Runs `body` in a child until the deadline, a pause of `pauseMs` after
+  // each round so that the others get in. Its exit status: the rounds that
+  // broke the rule (at most 100), else 101 when no round got in at all.
+  pid_t Child(std::chrono::steady_clock::time_point until, int pauseMs,
+              const std::function<Round()>& body) {
     pid_t pid = ::fork();
     if (pid == 0) {
       int broken = 0, done = 0;
@@ -78,7 +79,7 @@ class GenerationBackupMix : public test::PayrollFolderTest {
         Round r = body();
         broken += r == kBroke ? 1 : 0;
         done += r == kDone ? 1 : 0;
-        ::usleep(20000);
+        ::usleep(pauseMs * 1000);
       }
       ::_exit(broken > 0 ? std::min(broken, 100) : done == 0 ? 101 : 0);
     }
@@ -92,14 +93,16 @@ class GenerationBackupMix : public test::PayrollFolderTest {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(MixSeconds());
     std::vector<pid_t> children;
     for (int g = 0; g < generators; ++g) {
-      children.push_back(Child(until, [&] {
+      // Generations pause longer: between the runs of several of them the
+      // folder must be free now and then for a backup to get in.
+      children.push_back(Child(until, 100, [&] {
         GeneratorResult r = GenerateReceipts(nullptr, in_, nullptr);
         if (r.refused) return kBusy;
         return r.generated == kWorkers ? kDone : kBroke;
       }));
     }
     bool restore = true;  // a backup first
-    children.push_back(Child(until, [&] {
+    children.push_back(Child(until, 20, [&] {
       restore = !restore;
       if (restore) {
         RestoreOutcome o =
