@@ -5,7 +5,9 @@
 #include <string>
 
 #include "admin/access.h"
+#include "admin/backup_contents.h"
 #include "admin/backup_set.h"
+#include "admin/backup_swap.h"
 #include "admin/backup_zip.h"
 #include "admin/permissions.h"
 #include "platform/sys/file_attributes.h"
@@ -73,6 +75,8 @@ void Restore(ui::Dialog& d, const std::string& working, const std::string& folde
   switch (RestoreBackupSet(&d, 0, working, folder, temp, kDefaultDataFolder)) {
     case RestoreOutcome::Restored:
       return Show(&d, "Backup restaurado com sucesso.", "Restaurar", ui::kIconInformation);
+    case RestoreOutcome::Busy:  // "Sistema ocupado" was said
+      return;
     case RestoreOutcome::ProtectionFailed:
       return Show(&d, "Erro ao gravar a proteção.", "Restaurar", ui::kIconError);
     case RestoreOutcome::RolledBack:
@@ -128,11 +132,41 @@ bool BackupAction(ui::Dialog& d, int user) {
     return false;
   }
   std::string zipPath = BackupZipPath(folder, kDefaultDataFolder);
-  if (ConfirmRestore(&d, zipPath) && CheckZip(&d, zipPath)) Restore(d, working, folder);
+  if (ConfirmRestore(&d, zipPath) && CheckBackupContents(&d, zipPath, working) &&
+      CheckZip(&d, zipPath)) {
+    Restore(d, working, folder);
+  }
   return true;
 }
 
 }  // namespace
+
+bool FinishRestoreAtStart(ui::Window* owner) {
+  const std::string working = sys::CurrentFolder();
+  const char* caption = "Restaurar";
+  switch (FinishInterruptedRestore(working)) {
+    case InterruptedRestore::None:
+      return true;
+    case InterruptedRestore::Completed:
+      Show(owner, "A restauração do backup, interrompida antes, foi concluída.", caption,
+           ui::kIconInformation);
+      return true;
+    case InterruptedRestore::TurnedBack:
+      Show(owner, "A restauração do backup, interrompida antes, foi desfeita.\nO original foi "
+                  "mantido.", caption, ui::kIconInformation);
+      return true;
+    case InterruptedRestore::Failed:
+      Show(owner, "A restauração do backup, interrompida antes, não pôde ser concluída.\n"
+                  "Os arquivos estão em " + working + ", " + RestoreStagingFolder(working) +
+                  " e " + FormerDataFolder(working) + ".", caption, ui::kIconError);
+      return false;
+    case InterruptedRestore::Busy:
+      Show(owner, "Uma restauração de backup está em andamento nesta pasta.\nTente novamente "
+                  "mais tarde.", caption, ui::kIconWarning);
+      return false;
+  }
+  return false;
+}
 
 long RunBackupDialog(ui::Window* owner, Session& s) {
   bool restoreRan = false;

@@ -4,7 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "admin/backup_contents.h"
+#include "admin/backup_swap.h"
 #include "admin/backup_zip.h"
+#include "platform/sys/crash_point.h"
+#include "platform/sys/file_attributes.h"
+#include "platform/sys/folder.h"
+#include "store/data_folder_gates.h"
 #include "store/file_ops.h"
 #include "store/folder_walk.h"
 
@@ -12,6 +18,8 @@ namespace tv {
 namespace {
 
 const char* const kMirroredFolders[] = {"X01", "X02", "X03"};
+constexpr unsigned kDataFileMode = 0660, kDataFolderMode = 0770;
+constexpr unsigned kPrivateFileMode = 0600, kPrivateFolderMode = 0700;
 
 std::string SetFolder(const std::string& folder, int number) {
   char name[16];
@@ -55,15 +63,20 @@ bool WriteSet(ui::Window* owner, int progressControl, const std::string& working
   return done == 4;
 }
 
-// Deletes the record files of the working folder and puts those of the set
-// of `folder` and its three folders in their place. True when all four
-// steps succeed.
-bool PutSetInPlace(ui::Window* owner, int progressControl, const std::string& workingFolder,
-                   const std::string& folder, int number) {
-  DeleteDatFiles();
-  int done = ExtractZip(owner, BackupZipPath(folder, number), workingFolder) ? 1 : 0;
-  done += MirrorFolders(owner, progressControl, SetFolder(folder, number), workingFolder);
-  return done == 4;
+// Unpacks the set of `folder` into the restore's staging folder: the
+// archive and the three mirrored folders, given the modes of data files.
+// True when all four steps succeed.
+bool StageSet(ui::Window* owner, int progressControl, const std::string& staging,
+              const std::string& folder, int number) {
+  int done = ExtractZip(owner, BackupZipPath(folder, number), staging) ? 1 : 0;
+  done += MirrorFolders(owner, progressControl, SetFolder(folder, number), staging);
+  return done == 4 && sys::SetTreeModes(staging, kDataFileMode, kDataFolderMode);
+}
+
+// A set holds the office's records: readable by its owner only.
+bool KeepSetPrivate(const std::string& folder, int number) {
+  return !sys::IsDirectory(SetFolder(folder, number)) ||
+         sys::SetTreeModes(SetFolder(folder, number), kPrivateFileMode, kPrivateFolderMode);
 }
 
 }  // namespace
@@ -86,22 +99,37 @@ bool IsBackupFolderAllowed(const std::string& workingFolder, const std::string& 
 
 bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& workingFolder,
                    const std::string& folder, int number) {
+  DataFolderGates gates;
+  if (!gates.Enter(workingFolder)) return false;
   MakeFolders(folder, 0, true);
-  return WriteSet(owner, progressControl, workingFolder, folder, number);
+  return WriteSet(owner, progressControl, workingFolder, folder, number) &&
+         KeepSetPrivate(folder, number) &&
+         CheckSavedBackupNames(owner, BackupZipPath(folder, number));
 }
 
 RestoreOutcome RestoreBackupSet(ui::Window* owner, int progressControl,
                                 const std::string& workingFolder, const std::string& folder,
                                 const std::string& tempFolder, int number) {
-  if (!WriteSet(owner, progressControl, workingFolder, tempFolder, number)) {
+  DataFolderGates gates;
+  if (!gates.Enter(workingFolder)) return RestoreOutcome::Busy;
+  if (!WriteSet(owner, progressControl, workingFolder, tempFolder, number) ||
+      !KeepSetPrivate(tempFolder, number)) {
     return RestoreOutcome::ProtectionFailed;
   }
-  if (PutSetInPlace(owner, progressControl, workingFolder, folder, number)) {
-    return RestoreOutcome::Restored;
+  RestoreSwap swap(workingFolder);
+  if (!swap.Begin() || !StageSet(owner, progressControl, swap.staging(), folder, number)) {
+    return RestoreOutcome::RolledBack;
   }
-  return PutSetInPlace(owner, progressControl, workingFolder, tempFolder, number)
-             ? RestoreOutcome::RolledBack
-             : RestoreOutcome::RollBackFailed;
+  sys::CrashPoint("restore-staged");
+  switch (swap.Swap()) {
+    case SwapOutcome::Swapped:
+      return RestoreOutcome::Restored;
+    case SwapOutcome::TurnedBack:
+      return RestoreOutcome::RolledBack;
+    case SwapOutcome::Stuck:
+      break;
+  }
+  return RestoreOutcome::RollBackFailed;
 }
 
 }  // namespace tv

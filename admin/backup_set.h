@@ -21,7 +21,9 @@ std::string AbsolutePath(const std::string& base, const std::string& path);
 bool IsBackupFolderAllowed(const std::string& workingFolder, const std::string& chosen,
                            const std::string& productRoot);
 
-// Writes the set of the working folder into `folder`, created when missing.
+// Writes the set of the working folder into `folder`, created when missing,
+// inside the writer gates of every record file (DataFolderGates), so that
+// it is one state of the folder; the set is readable by its owner only.
 // True when the zip and the three mirrors all succeeded; each failure was
 // shown by its step.
 bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& workingFolder,
@@ -29,14 +31,19 @@ bool SaveBackupSet(ui::Window* owner, int progressControl, const std::string& wo
 
 enum class RestoreOutcome {
   Restored,
+  Busy,              // another workstation kept a record file: nothing was changed
   ProtectionFailed,  // nothing was changed
-  RolledBack,        // the restore failed; the former data are back
-  RollBackFailed,    // neither the backup nor the former data are complete
+  RolledBack,        // the restore failed; the former data are in place
+  RollBackFailed,    // the swap could go neither way; the next start goes on with it
 };
 
 // Replaces the record files and the three folders of the working folder by
-// the set in `folder`. The current data are first saved as a set in
-// `tempFolder`; when any restore step fails they are put back from it.
+// the set in `folder`, inside the writer gates of every record file. The
+// current data are first saved as a set in `tempFolder`; the backup is
+// unpacked beside the working folder and swapped in as one step
+// (backup_swap.h), so a failure or a stop leaves either the former data or
+// the whole backup. The archive was checked before (CheckZip,
+// CheckBackupContents).
 RestoreOutcome RestoreBackupSet(ui::Window* owner, int progressControl,
                                 const std::string& workingFolder, const std::string& folder,
                                 const std::string& tempFolder, int number);

@@ -13,6 +13,7 @@ namespace tv {
 namespace {
 
 constexpr size_t kMaxLibraryFolder = 191;  // characters, exclusive
+constexpr char kDamaged[] = "O arquivo %s está danificado.";
 
 bool Fail(ui::Window* owner, const std::string& text, const char* caption) {
   ui::MessageBox(owner, text, caption, ui::kIconError);
@@ -34,6 +35,13 @@ int RunExport(ui::Window* owner, const char* caption, const std::string& folder,
   int result = call(function);
   if (!library.Free()) ui::MessageBox(owner, "Erro ao liberar J58.dll.", caption, ui::kIconInformation);
   return result;
+}
+
+// "O arquivo %s ..." with the archive's path.
+std::string AboutArchive(const char* format, const std::string& zipPath) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, zipPath.c_str());
+  return text;
 }
 
 }  // namespace
@@ -72,10 +80,24 @@ bool CheckZip(ui::Window* owner, const std::string& zipPath) {
   if (result <= 0) return result == 0;
   const char* format = result == kZipUnsafeEntry
                            ? "O arquivo %s contém nomes de arquivo não permitidos."
-                           : "O arquivo %s está danificado.";
-  char text[512];
-  std::snprintf(text, sizeof text, format, zipPath.c_str());
-  return Fail(owner, text, caption);
+                           : kDamaged;
+  return Fail(owner, AboutArchive(format, zipPath), caption);
+}
+
+bool ListZip(ui::Window* owner, const std::string& zipPath, std::vector<ZipEntryInfo>& entries) {
+  const char* caption = "ExtractZip";
+  entries.clear();
+  ZipEntryFunction add = [](void* context, const char* name, unsigned long long size,
+                            unsigned long long packedSize) {
+    static_cast<std::vector<ZipEntryInfo>*>(context)->push_back({name, size, packedSize});
+  };
+  int result = RunExport<ListZipFunction>(owner, caption, "", "ListZip",
+                                          "Erro ao carregar a função ListZip.",
+                                          [&](ListZipFunction list) {
+                                            return list(zipPath.c_str(), add, &entries);
+                                          });
+  if (result <= 0) return result == 0;
+  return Fail(owner, AboutArchive(kDamaged, zipPath), caption);
 }
 
 }  // namespace tv

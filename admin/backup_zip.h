@@ -2,7 +2,9 @@
 // Packing and unpacking through the zip library libJ58.so, loaded for each
 // call and released afterwards. Every failure is shown (captions
 // "CompactZip" and "ExtractZip") and gives false.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/window.h"
 
@@ -28,5 +30,16 @@ bool ExtractZip(ui::Window* owner, const std::string& zipPath, const std::string
 // does not match) or "O arquivo %s contém nomes de arquivo não permitidos."
 // (an absolute name, "..", a link), caption "ExtractZip".
 bool CheckZip(ui::Window* owner, const std::string& zipPath);
+
+struct ZipEntryInfo {
+  std::string name;  // as stored; a final "/" marks a folder
+  uint64_t size = 0;        // unpacked
+  uint64_t packedSize = 0;  // in the archive
+};
+
+// The entries of `zipPath` as its directory gives them, nothing unpacked.
+// False after "O arquivo %s está danificado." (caption "ExtractZip") or the
+// library's own messages.
+bool ListZip(ui::Window* owner, const std::string& zipPath, std::vector<ZipEntryInfo>& entries);
 
 }  // namespace tv

@@ -13,7 +13,7 @@ function(tv_library name)
   endif()
 endfunction()
 
-# tv_test(NAME SOURCES... LINKS libs...)
+# tv_test(NAME SOURCES... LINKS libs... [LABELS label])
 # One GoogleTest program; its cases are registered with ctest one by one so
 # that `ctest -j` runs them in parallel.
 function(tv_test name)
@@ -21,6 +21,10 @@ function(tv_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} tv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TV_TEST_DATA=${TV_ROOT}/tests" LABELS "${ARG_LABELS}")
+    PROPERTIES ENVIRONMENT "TV_TEST_DATA=${TV_ROOT}/tests" ${labels})
 endfunction()

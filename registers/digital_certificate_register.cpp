@@ -35,7 +35,9 @@ RegisterDef MakeDigitalCertificateRegister() {
 void ShowRecord(RegisterForm& form, ui::Dialog& d) {
   ui::SetLimit(d, kPasswordControl, static_cast<int>(kCertificatePasswordMax));
   ui::SetText(d, kPasswordControl,
-              UnprotectPassword(form.Text(d, kDigitalCertificatePassword)).value_or(""));
+              StoredCertificatePassword(form.Text(d, kDigitalCertificatePassword),
+                                        keyring::UserKeyring())
+                  .value_or(""));
   ui::SetChecked(d, kResponsibleCertificateCheck,
                  form.Text(d, kF39KindField) == std::to_string(kResponsibleCertificateKind));
 }
@@ -69,7 +71,10 @@ bool CheckDigitalCertificate(RegisterForm& form, ui::Dialog& d) {
     d.SetFocus(kPasswordControl);
     return false;
   }
-  form.SetText(d, kDigitalCertificatePassword, ProtectPassword(password));
+  form.SetText(d, kDigitalCertificatePassword,
+               CertificatePasswordField(&d, password, form.Text(d, kDigitalCertificatePassword),
+                                        "Tirvano: " + form.Text(d, kDigitalCertificateName),
+                                        keyring::UserKeyring()));
   return true;
 }
 

@@ -3,7 +3,8 @@
 // 200 (the employer's own, owner the employer) and kind 201 (the person
 // responsible's, owner the responsible person's code) of "F39.DAT", edited
 // in BOX153 "Certificado Digital". The sending module reads the name
-// (field 3) and the password (field 5, kept protected, certificate_password.h).
+// (field 3) and the password (field 5: a reference to the user's keyring,
+// certificate_password.h).
 #include <string>
 #include <vector>
 

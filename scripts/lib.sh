@@ -12,7 +12,7 @@ TV_PACKAGES=(
   libzip-dev libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
   zip unzip poppler-utils ccache locales
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsecret-1-dev
 )
 
 tv_sudo() {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "admin/backup_dialog.h"
 #include "admin/config_file.h"
 #include "admin/login_dialog.h"
 #include "admin/reset.h"
@@ -67,6 +68,7 @@ int Shell::Run() {
     ui::MessageBox(&window_, "O programa não pode funcionar na área de trabalho.", "Dir", ui::kIconError);
     return 0;
   }
+  if (!FinishRestoreAtStart(&window_)) return 0;
   MakeShippedRegisters();
   ResetIfAsked(&window_);
   LayInShippedPayItems();

@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
 #include "store/file_ops.h"
+#include "store/record_length.h"
 #include "store/wait_cursor.h"
 
 namespace tv {
@@ -18,10 +19,6 @@ bool Refuse(ui::Window* owner, const char* text) {
 
 std::string Join(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
-}
-
-bool EndsWithDat(const std::string& name) {
-  return sys::MatchesMask(name, "*.DAT", sys::Case::Insensitive);
 }
 
 void ShowProgress(ui::Window* owner, int control, const std::string& text) {
@@ -45,6 +42,15 @@ bool WalkFolder(ui::Window* owner, int progressControl, WalkOperation operation,
     if (ui::Utf8Length(path) >= kMaxWalkPath || ui::Utf8Length(otherPath) >= kMaxWalkPath) {
       return Refuse(owner, "Proteção contra overflow ativada.");
     }
+    if (e.isLink) {
+      // A link may lead out of the folder: it is never followed, never
+      // copied, and a deletion removes the link itself.
+      bool remove = operation == WalkOperation::DeleteAll ||
+                    (operation == WalkOperation::DeleteDat && IsRecordFileName(e.name)) ||
+                    (operation == WalkOperation::DeleteExtra && !sys::Exists(otherPath));
+      if (remove) sys::Remove(path);
+      continue;
+    }
     if (e.isDirectory) {
       if (!WalkFolder(owner, progressControl, operation, path, otherPath, removeFolders,
                       depth + 1)) {
@@ -65,7 +71,7 @@ bool WalkFolder(ui::Window* owner, int progressControl, WalkOperation operation,
         if (!sys::Exists(otherPath)) DeleteFile(path);
         break;
       case WalkOperation::DeleteDat:
-        if (EndsWithDat(e.name)) DeleteFile(path);
+        if (IsRecordFileName(e.name)) DeleteFile(path);
         break;
       case WalkOperation::DeleteAll:
         DeleteFile(path);
@@ -83,11 +89,6 @@ bool MirrorFolder(ui::Window* owner, int progressControl, const std::string& sou
   WaitCursor wait;
   return WalkFolder(owner, progressControl, WalkOperation::CopyChanged, source, target, false) &&
          WalkFolder(owner, progressControl, WalkOperation::DeleteExtra, target, source, true);
-}
-
-bool DeleteDatFiles() {
-  WaitCursor wait;
-  return WalkFolder(nullptr, 0, WalkOperation::DeleteDat, "", "", false);
 }
 
 bool ClearFolder(const std::string& folder) {

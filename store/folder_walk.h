@@ -2,7 +2,8 @@
 // Walks over whole folders for backup and restore: copying what changed,
 // deleting what is extra, the record files, or everything. Failures are
 // shown with the caption "Cópia"; a failed walk stops at once and leaves
-// what was already copied or deleted.
+// what was already copied or deleted. A symbolic link is never followed:
+// copies leave it out and deletions remove the link, not what it leads to.
 #include <string>
 
 #include "platform/ui/window.h"
@@ -32,8 +33,6 @@ bool WalkFolder(ui::Window* owner, int progressControl, WalkOperation operation,
 // target what the source does not have. True when both walks succeed.
 bool MirrorFolder(ui::Window* owner, int progressControl, const std::string& source,
                   const std::string& target);
-// Deletes the record files of the working folder and of its subfolders.
-bool DeleteDatFiles();
 // Deletes every file below the folder; the folders stay.
 bool ClearFolder(const std::string& folder);
 // Deletes the folder with everything below it.

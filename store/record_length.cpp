@@ -41,4 +41,8 @@ int RecordLength(const std::string& fileName) {
   return 1;
 }
 
+bool IsRecordFileName(const std::string& name) {
+  return sys::MatchesMask(name, "*.DAT", sys::Case::Insensitive);
+}
+
 }  // namespace tv

@@ -10,4 +10,7 @@ namespace tv {
 // 1, that is any size.
 int RecordLength(const std::string& fileName);
 
+// A record file's name: "*.DAT" in any letter case.
+bool IsRecordFileName(const std::string& name);
+
 }  // namespace tv

@@ -17,6 +17,7 @@
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_opening.h"
 #include "platform/ui/message_box.h"
+#include "store/data_folder_gates.h"
 
 namespace tv {
 namespace {
@@ -49,7 +50,7 @@ class Generator {
     payment.type = ContentReceiptType(in_.content);
     payment.date = in_.paymentDate;
     if ((in_.competenceLimit && !in_.competenceLimit(owner_, in_.competence)) ||
-        !CheckPaymentDate(owner_, payment) ||
+        !CheckPaymentDate(owner_, payment) || !run_.Begin() ||
         !LoadReceiptHistory(owner_, history_, HistoryCompetences(in_.competence))) {
       result_.refused = true;
       return result_;
@@ -172,6 +173,7 @@ class Generator {
 
   ui::Window* owner_;
   const GeneratorInput& in_;
+  DataFolderRun run_;  // no backup or restore while the month is half written
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
   WorkerRegisters registers_;  // dependants, alimony, loans and leaves, read once

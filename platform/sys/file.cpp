@@ -12,6 +12,8 @@ namespace tv::sys {
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
+// A new data file is the office's: its group may write it, others see nothing.
+constexpr mode_t kNewFileMode = 0660;
 
 struct flock OneByte(short type, int64_t offset) {
   struct flock lock;
@@ -26,9 +28,21 @@ struct flock OneByte(short type, int64_t offset) {
 int OpenRetrying(const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// A file this open creates gets kNewFileMode whatever the umask says: the
+// exclusive create tells a new file from an existing one, whose mode stays.
+int OpenOrCreate(const std::string& path, int flags) {
+  if (!(flags & O_CREAT)) return OpenRetrying(path, flags);
+  int fd = OpenRetrying(path, flags | O_EXCL);
+  if (fd >= 0) {
+    ::fchmod(fd, kNewFileMode);
+    return fd;
+  }
+  return errno == EEXIST ? OpenRetrying(path, flags & ~O_CREAT) : -1;
 }
 
 }  // namespace
@@ -57,7 +71,7 @@ File& File::operator=(File&& other) noexcept {
 
 File File::Open(const std::string& path, int flags, Mode mode) {
   File f;
-  f.fd_ = OpenRetrying(path, flags);
+  f.fd_ = OpenOrCreate(path, flags);
   if (f.fd_ < 0) {
     f.error_ = errno;
     return f;
@@ -71,7 +85,7 @@ File File::Open(const std::string& path, int flags, Mode mode) {
     return f;
   }
   f.mode_ = mode;
-  if (mode != Mode::Read) {
+  if (mode != Mode::Read && mode != Mode::Marks) {
     // The writer mark. A file system without locks is used all the same.
     struct flock mark = OneByte(F_RDLCK, kWriterMarkOffset);
     ::fcntl(f.fd_, F_OFD_SETLK, &mark);
@@ -105,6 +119,8 @@ File File::OpenRegularForRead(const std::string& path) {
 }
 
 File File::OpenForUpdate(const std::string& path) { return Open(path, O_RDWR, Mode::Update); }
+
+File File::OpenForMarks(const std::string& path) { return Open(path, O_RDWR, Mode::Marks); }
 
 // Writers open for reading too: the shared writer mark needs a readable
 // descriptor.
@@ -258,19 +274,23 @@ bool File::Close() {
   return ok;
 }
 
-bool File::EnterWriterGate(int waitMs) {
+bool File::LockByte(int64_t offset, bool exclusive, int waitMs) {
   if (fd_ < 0 || mode_ == Mode::Read) return Fail(EBADF);
-  struct flock gate = OneByte(F_WRLCK, kWriterGateOffset);
+  struct flock lock = OneByte(exclusive ? F_WRLCK : F_RDLCK, offset);
   int err = 0;
-  bool entered = RetryUntil(waitMs, [&] {
-    err = ::fcntl(fd_, F_OFD_SETLK, &gate) == 0 ? 0 : errno;
+  bool taken = RetryUntil(waitMs, [&] {
+    err = ::fcntl(fd_, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
     // Held elsewhere: EAGAIN or EACCES. Anything else ends the wait.
     return err != EAGAIN && err != EACCES && err != EINTR;
   });
-  if (!entered) return Fail(EWOULDBLOCK);
+  if (!taken) return Fail(EWOULDBLOCK);
   // No locks on this file system: go on as a single writer would.
-  inGate_ = err == 0 || err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
-  return inGate_ || Fail(err);
+  return err == 0 || err == EINVAL || err == ENOLCK || err == EOPNOTSUPP || Fail(err);
+}
+
+bool File::EnterWriterGate(int waitMs) {
+  inGate_ = LockByte(kWriterGateOffset, true, waitMs);
+  return inGate_;
 }
 
 bool HeldByWriter(const std::string& path) {

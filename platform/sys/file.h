@@ -27,6 +27,8 @@ namespace tv::sys {
 
 constexpr int64_t kWriterMarkOffset = 0x7FFFFFFF00000000;
 constexpr int64_t kWriterGateOffset = kWriterMarkOffset + 1;
+// The data folder's run mark, on the employer file (store/data_folder_gates.h).
+constexpr int64_t kRunMarkOffset = kWriterMarkOffset + 2;
 
 enum class SeekFrom { Start, Current, End };
 
@@ -48,10 +50,14 @@ class File {
   static File OpenRegularForRead(const std::string& path);
   // An existing file, read and write ("r+b").
   static File OpenForUpdate(const std::string& path);
+  // Files these create are 0660: the office shares them by group, other
+  // users of the machine see nothing.
   // Created when missing; every write goes to the end of the file ("ab").
   static File OpenForAppend(const std::string& path);
   // Created or emptied, read and write ("wb" and "w+b" alike).
   static File OpenTruncate(const std::string& path);
+  // An existing file, only for LockByte: no writer mark, nothing written.
+  static File OpenForMarks(const std::string& path);
 
   bool IsOpen() const { return fd_ >= 0; }
   explicit operator bool() const { return IsOpen(); }
@@ -82,10 +88,16 @@ class File {
   // Error() EWOULDBLOCK, when another handle kept the gate for `waitMs`.
   bool EnterWriterGate(int waitMs = kBusyWaitMs);
 
+  // Holds a shared or exclusive lock on the byte at `offset` (beyond any
+  // record) until Close, waiting at most `waitMs` for other handles that
+  // hold it otherwise. Needs a file open for writing. False, with Error()
+  // EWOULDBLOCK, when they kept it; a file system without locks gives true.
+  bool LockByte(int64_t offset, bool exclusive, int waitMs = kBusyWaitMs);
+
   int Error() const { return error_; }  // errno of the last failure, 0 if none
 
  private:
-  enum class Mode { Read, Update, Append };
+  enum class Mode { Read, Update, Append, Marks };
   static File Open(const std::string& path, int flags, Mode mode);
   bool FlushWrites();
   bool CutBackFailedAppend(size_t written);

@@ -23,6 +23,11 @@ bool IsDirectory(const std::string& path) {
   return Stat(path, st) && S_ISDIR(st.st_mode);
 }
 
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 int64_t FileSize(const std::string& path) {
   struct stat st;
   return Stat(path, st) ? static_cast<int64_t>(st.st_size) : -1;

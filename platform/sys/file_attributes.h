@@ -9,6 +9,7 @@ namespace tv::sys {
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
+bool IsLink(const std::string& path);  // a symbolic link, dangling or not
 int64_t FileSize(const std::string& path);  // -1 when missing
 // Time of the last change in nanoseconds since 1970; -1 when missing.
 int64_t ModifiedTime(const std::string& path);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 
 namespace tv::sys {
 namespace {
+
+// What the office shares by group; the umask does not narrow it.
+constexpr mode_t kNewFolderMode = 0770;
+constexpr mode_t kNewFileMode = 0660;
 
 char Fold(char c, Case sensitivity) {
   return sensitivity == Case::Insensitive
@@ -86,10 +91,14 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
     std::string name = e->d_name;
     if (name == "." || name == ".." || !MatchesMask(name, mask, sensitivity)) continue;
     bool isDirectory = e->d_type == DT_DIR;
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      isDirectory = IsDirectory(JoinPath(folder, name));
+    bool isLink = e->d_type == DT_LNK;
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      isLink = ::lstat(JoinPath(folder, name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+      isDirectory = !isLink && IsDirectory(JoinPath(folder, name));
     }
-    entries.push_back({name, isDirectory});
+    if (isLink) isDirectory = IsDirectory(JoinPath(folder, name));
+    entries.push_back({name, isDirectory, isLink});
   }
   ::closedir(dir);
   std::sort(entries.begin(), entries.end(),
@@ -98,7 +107,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
 }
 
 bool MakeFolder(const std::string& path) {
-  return ::mkdir(path.c_str(), 0777) == 0 || IsDirectory(path);
+  if (::mkdir(path.c_str(), kNewFolderMode) == 0) return ::chmod(path.c_str(), kNewFolderMode) == 0;
+  return IsDirectory(path);
 }
 
 bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
@@ -112,7 +122,7 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
     return false;
   }
   int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
-  int out = ::open(target.c_str(), flags, 0666);
+  int out = ::open(target.c_str(), flags, kNewFileMode);
   if (out < 0) {
     ::close(in);
     return false;
@@ -123,6 +133,24 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
   ok = ::close(out) == 0 && ok;
   ::close(in);
   return ok;
+}
+
+bool SetTreeModes(const std::string& folder, unsigned fileMode, unsigned folderMode) {
+  struct stat st;
+  if (::lstat(folder.c_str(), &st) != 0) return false;
+  if (S_ISLNK(st.st_mode)) return true;
+  if (!S_ISDIR(st.st_mode)) return ::chmod(folder.c_str(), fileMode) == 0;
+  bool ok = ::chmod(folder.c_str(), folderMode) == 0;
+  for (const FolderEntry& e : ListFolder(folder, "*", Case::Sensitive)) {
+    if (!e.isLink) ok = SetTreeModes(JoinPath(folder, e.name), fileMode, folderMode) && ok;
+  }
+  return ok;
+}
+
+int64_t FreeBytes(const std::string& path) {
+  struct statvfs fs;
+  if (::statvfs(path.c_str(), &fs) != 0) return -1;
+  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 std::string TempFolder() {

@@ -2,6 +2,7 @@
 // Folders: creation, enumeration with Windows-style masks, copies that keep
 // the time of the last change, and the folders the program starts from.
 // Paths use "/".
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace tv::sys {
 
 struct FolderEntry {
   std::string name;  // without the folder
-  bool isDirectory = false;
+  bool isDirectory = false;  // also a link that leads to a folder
+  bool isLink = false;       // a symbolic link, whatever it leads to
 };
 
 enum class Case { Sensitive, Insensitive };
@@ -24,13 +26,22 @@ bool MatchesMask(const std::string& name, const std::string& mask,
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& mask = "*",
                                     Case sensitivity = Case::Insensitive);
 
-// Creates one folder; true when it exists afterwards.
+// Creates one folder (0770: the office's group may use it, nobody else);
+// true when it exists afterwards.
 bool MakeFolder(const std::string& path);
 bool RemoveEmptyFolder(const std::string& path);
 
 // Copies contents, permissions and times. With failIfExists an existing
 // target is left alone and the copy fails.
 bool CopyFile(const std::string& source, const std::string& target, bool failIfExists);
+
+// Gives every file below `folder` (itself included) `fileMode` and every
+// folder `folderMode`; links are neither followed nor changed. True when
+// every change succeeded.
+bool SetTreeModes(const std::string& folder, unsigned fileMode, unsigned folderMode);
+
+// Bytes free for the user on the file system of `path`; -1 when unknown.
+int64_t FreeBytes(const std::string& path);
 
 // The system temporary folder without a final "/", empty when there is none.
 std::string TempFolder();

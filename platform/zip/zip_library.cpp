@@ -108,6 +108,10 @@ class Entry {
 };
 
 constexpr size_t kBufferSize = 256 * 1024;
+// Unpacked data files are the office's: group-writable, hidden from others.
+constexpr mode_t kFileMode = 0660;
+constexpr mode_t kFolderMode = 0770;
+constexpr mode_t kArchiveMode = 0600;
 constexpr zip_uint32_t kCompressionLevel = 6;
 
 int OpenArchive(const char* zipPath, int flags, zip_t** z) {
@@ -151,7 +155,7 @@ int MakeFolders(const std::string& target, const std::string& relative) {
   for (size_t slash = relative.find('/'); slash != std::string::npos;
        slash = relative.find('/', slash + 1)) {
     std::string path = Join(target, relative.substr(0, slash));
-    if (::mkdir(path.c_str(), 0777) == 0) continue;
+    if (::mkdir(path.c_str(), kFolderMode) == 0 && ::chmod(path.c_str(), kFolderMode) == 0) continue;
     struct stat st;
     if (errno != EEXIST || ::lstat(path.c_str(), &st) != 0) return kZipCannotWrite;
     if (!S_ISDIR(st.st_mode)) return kZipUnsafeEntry;
@@ -178,8 +182,9 @@ int ExtractEntry(zip_t* z, zip_uint64_t index, const std::string& target,
   if (int r = MakeFolders(target, name)) return r;
   if (name.back() == '/') return kZipOk;  // a folder entry
   std::string path = Join(target, name);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
   if (fd < 0) return errno == ELOOP ? kZipUnsafeEntry : kZipCannotWrite;
+  ::fchmod(fd, kFileMode);  // whatever the umask says
   int result = kZipOk;
   Entry entry(z, index);
   for (zip_int64_t got; result == kZipOk && (got = entry.Read(buffer.data(), buffer.size())) != 0;) {
@@ -226,6 +231,8 @@ TV_EXPORT int Zip(const char* folder, const char* masks, const char* zipPath, in
     }
   }
   int error = archive.Close();
+  // An archive is a copy of the office's records: only its owner reads it.
+  if (error == ZIP_ER_OK && ::chmod(zipPath, kArchiveMode) != 0) error = ZIP_ER_WRITE;
   if (error != ZIP_ER_OK) {
     ::unlink(zipPath);
     return ResultOf(error);
@@ -241,6 +248,23 @@ TV_EXPORT int TestZip(const char* zipPath, const char* password) {
   return CheckArchive(z);
 }
 
+TV_EXPORT int ListZip(const char* zipPath, ZipEntryFunction entry, void* context) {
+  if (!zipPath || !entry) return kZipBadArgument;
+  zip_t* z = nullptr;
+  if (int r = OpenArchive(zipPath, ZIP_RDONLY | ZIP_CHECKCONS, &z)) return r;
+  Archive archive(z);
+  zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, i, ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+      return kZipDamaged;
+    }
+    entry(context, st.name, (st.valid & ZIP_STAT_SIZE) ? st.size : 0,
+          (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0);
+  }
+  return kZipOk;
+}
+
 TV_EXPORT int Unzip(const char* zipPath, const char* target, const char* password) {
   if (!zipPath || !target || !NoPassword(password)) return kZipBadArgument;
   zip_t* z = nullptr;
@@ -248,7 +272,7 @@ TV_EXPORT int Unzip(const char* zipPath, const char* target, const char* passwor
   Archive archive(z);
   if (int r = CheckArchive(z)) return r;
   std::string folder = *target ? target : ".";
-  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return kZipCannotWrite;
+  if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return kZipCannotWrite;
   std::vector<char> buffer(kBufferSize);
   zip_int64_t count = zip_get_num_entries(z, 0);
   for (zip_int64_t i = 0; i < count; ++i) {

@@ -25,12 +25,19 @@ std::string Shell(const std::string& command) {
 
 class BackupDialogTest : public test::BackupTest {
  protected:
+  // Whole records of `L` bytes beginning with `text`.
+  static std::string Records(int L, const std::string& text, int count = 1) {
+    std::string one = text + std::string(L - text.size(), ' ');
+    std::string all;
+    for (int i = 0; i < count; ++i) all += one;
+    return all;
+  }
   // The records in three letter cases, a period file, pictures and XML.
   void PutData() {
-    Put("F00R0.DAT", "employer");
-    Put("f16r0.dat", "worker");
+    Put("F00R0.DAT", Records(1000, "employer"));
+    Put("f16r0.dat", Records(2000, "worker"));
     Put("C11.Dat", "config");
-    Put("R61/202503.DAT", "march");
+    Put("R61/202503.DAT", Records(701, "march"));
     Put("X01/16/00001.jpg", "picture");
     Put("X02/2/lote.xml", "<lote/>");
     Put("notes.txt", "kept out of the backup");
@@ -136,7 +143,7 @@ TEST_F(BackupDialogTest, RestaurarAsksThenPutsTheBackupInPlaceAndTheWindowReload
   PutData();
   ASSERT_TRUE(SaveBackupSet(nullptr, 0, Data(), Pendrive(), 1));
   const std::string saved = Tree(Data());
-  Put("F00R0.DAT", "changed");
+  Put("F00R0.DAT", Records(1000, "changed"));
   Put("NEW.dat", "made after the backup");
   Put("X01/16/00002.jpg", "new picture");
   const std::string changed = Tree(Data());
@@ -166,7 +173,8 @@ TEST_F(BackupDialogTest, ADamagedOrUnsafeBackupIsRefusedBeforeTheDataAreDeleted)
     std::string message;
   } cases[] = {
       {"head -c 100 " + Data() + "/../../tmp/full.zip > " + zip, "está danificado."},
-      {"cd " + Folder() + " && ln -sf /etc/passwd link.DAT && zip -q -y " + zip + " link.DAT",
+      {"mkdir -p " + Folder() + "/made && cd " + Folder() + "/made && cp " + Data() +
+           "/F00R0.DAT . && ln -sf /etc/passwd link.DAT && zip -q -y " + zip + " F00R0.DAT link.DAT",
        "contém nomes de arquivo não permitidos."},
   };
   ASSERT_TRUE(SaveBackupSet(nullptr, 0, Data(), Folder() + "/tmp/made", 1));
@@ -188,6 +196,7 @@ TEST_F(BackupDialogTest, ADiskThatFillsDuringTheRestoreLeavesTheFormerDataByteFo
   uint32_t x = 7;
   for (char& c : noise) c = static_cast<char>((x = x * 1103515245 + 12345) >> 24);
   Put("BIG.DAT", noise);
+  Put("F00R0.DAT", Records(1000, "backup employer"));
   Put("X01/16/00001.jpg", "backup picture");
   ASSERT_TRUE(SaveBackupSet(nullptr, 0, Data(), Pendrive(), 1));
   std::filesystem::remove("BIG.DAT");

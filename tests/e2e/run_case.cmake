@@ -21,6 +21,12 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 set(data ${WORK}/${folder})
 file(MAKE_DIRECTORY ${data})
+# The program's temporary files (the restore's protection set) stay in the
+# scratch folder too.
+file(MAKE_DIRECTORY ${WORK}/tmp)
+set(ENV{TMPDIR} ${WORK}/tmp)
+# No keyring answers, whatever the desktop running the tests has.
+set(ENV{DBUS_SESSION_BUS_ADDRESS} "unix:path=${WORK}/no-bus")
 string(REGEX MATCH "# home: ([^\n]+)" m "${text}")
 if(m)
   set(ENV{HOME} ${WORK}/${CMAKE_MATCH_1})

@@ -23,12 +23,12 @@ class FolderWalkTest : public test::RecordStoreTest {
   }
 };
 
-TEST_F(FolderWalkTest, DeleteDatFilesKeepsEverythingElse) {
+TEST_F(FolderWalkTest, DeletingTheRecordFilesKeepsEverythingElse) {
   for (const char* f : {"F00R0.DAT", "F00R0.dat", "Tv0.chm", "R61/202503.DAT", "R61/notes.txt",
                         "X01/16/00007.jpg"}) {
     Make(f);
   }
-  ASSERT_TRUE(DeleteDatFiles());
+  ASSERT_TRUE(WalkFolder(nullptr, 0, WalkOperation::DeleteDat, "", "", false));
   for (const char* gone : {"F00R0.DAT", "F00R0.dat", "R61/202503.DAT"}) {
     EXPECT_FALSE(sys::Exists(gone)) << gone;
   }
@@ -87,6 +87,32 @@ TEST_F(FolderWalkTest, ClearAndRemove) {
   EXPECT_FALSE(ClearFolder(""));
   EXPECT_EQ(LastBox(), "[Cópia] Não é permitido apagar dados sem uma pasta específica.");
   EXPECT_TRUE(sys::Exists("keep.DAT"));
+}
+
+TEST_F(FolderWalkTest, LinksAreNeverFollowedOutOfTheWalkedFolder) {
+  // "data" links to a folder outside it, to another data folder and to a
+  // record file outside it.
+  Make("outside/keep.DAT", "outside");
+  Make("outside/sub/keep.txt", "outside");
+  Make("data/X02/2/lote.xml", "lote");
+  const std::string outside = fs::absolute("outside").string();
+  fs::create_directory_symlink(outside, "data/X02/shared");
+  fs::create_directory_symlink(outside, "data/OTHERCO");
+  fs::create_symlink(outside + "/keep.DAT", "data/F99.DAT");
+  ASSERT_EQ(::chmod("outside/keep.DAT", 0444), 0);
+
+  ASSERT_TRUE(MirrorFolder(nullptr, 0, "data/X02", "backup/X02"));
+  EXPECT_TRUE(sys::Exists("backup/X02/2/lote.xml"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status("backup/X02/shared"))) << "a link's target is not copied";
+  ASSERT_TRUE(WalkFolder(nullptr, 0, WalkOperation::DeleteDat, "data", "", false));
+  EXPECT_FALSE(fs::exists(fs::symlink_status("data/F99.DAT"))) << "the link itself goes";
+  ASSERT_TRUE(RemoveFolder("data"));
+  EXPECT_FALSE(sys::Exists("data"));
+
+  EXPECT_EQ(ReadFile("outside/keep.DAT"), "outside");
+  EXPECT_EQ(ReadFile("outside/sub/keep.txt"), "outside");
+  EXPECT_TRUE(sys::IsReadOnly("outside/keep.DAT")) << "nothing outside was touched";
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(FolderWalkTest, CompareFileDatesOrdersByTimeThenSize) {
