@@ -56,15 +56,16 @@ bool ConfirmRestore(ui::Window* owner, const std::string& zipPath) {
                                                       ui::kDefButton2) == ui::kAnswerYes;
 }
 
-void Save(ui::Dialog& d, const std::string& working, const std::string& folder) {
+bool Save(ui::Dialog& d, const std::string& working, const std::string& folder) {
   ui::SetText(d, kWrittenControl, "");
   if (SaveBackupSet(&d, 0, working, folder, kDefaultDataFolder)) {
     Show(&d, "Backup gravado com sucesso.", "Gravar", ui::kIconInformation);
     ui::SetText(d, kWrittenControl,
                 "Arquivo gravado: " + BackupZipPath(AbsolutePath(working, folder), kDefaultDataFolder));
-  } else {
-    Show(&d, "Erro ao gravar o backup.", "Gravar", ui::kIconError);
+    return true;
   }
+  Show(&d, "Erro ao gravar o backup.", "Gravar", ui::kIconError);
+  return false;
 }
 
 void Restore(ui::Dialog& d, const std::string& working, const std::string& folder) {
@@ -120,10 +121,10 @@ bool BackupAction(ui::Dialog& d, int user) {
   }
   if (!FolderAccepted(d, working, folder, restore)) return false;
   if (!restore) {
-    Save(d, working, folder);
     // The folder written to is offered next time (remembered after the
-    // backup, so that the backup does not depend on it).
-    RememberPath(kFolderKey, "", "", AbsolutePath(working, folder), true);
+    // backup, so that the backup does not depend on it; a refused backup
+    // leaves the data folder as it was).
+    if (Save(d, working, folder)) RememberPath(kFolderKey, "", "", AbsolutePath(working, folder), true);
     return false;
   }
   if (!HasFullRights(&d, user)) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "efiles/certificate_prompt.h"
 #include "efiles/esocial_dialogs.h"
 #include "efiles/send_lots.h"
 #include "platform/sys/clock.h"
@@ -99,6 +100,9 @@ void WriteAndSendLots(ui::Window* owner, const EmployerTables& tables, int envir
   run.context = Context(tables.employer.code, environment);
   run.xmlFolder = XmlFolder(owner, 1, 0, true);
   run.certificate = FindTransmitterCertificate(tables.employer.code, tables.transmitter);
+  if (environment != 9 && run.certificate.found && !run.certificate.passwordKnown &&
+      !AskCertificatePassword(owner, run.certificate.name, run.certificate.password))
+    return;
   const std::vector<std::string> lots = write(run.xmlFolder, RunListHooks(run.context, run.lines));
   if (!lots.empty()) SendLots(owner, run, ws::kSendEsocial);
 }

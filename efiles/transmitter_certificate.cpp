@@ -1,5 +1,7 @@
 #include "efiles/transmitter_certificate.h"
 
+#include <optional>
+
 #include "registers/certificate_password.h"
 #include "registers/digital_certificate_register.h"
 #include "registers/f39_register.h"
@@ -21,7 +23,10 @@ TransmitterCertificate FindTransmitterCertificate(const std::string& employerCod
     if (!mine(r)) return true;
     out.found = true;
     out.name = r.Field(def, kDigitalCertificateName);
-    out.password = UnprotectPassword(r.Field(def, kDigitalCertificatePassword)).value_or("");
+    const std::optional<std::string> password = StoredCertificatePassword(
+        r.Field(def, kDigitalCertificatePassword), keyring::UserKeyring());
+    out.passwordKnown = password.has_value();
+    out.password = password.value_or("");
     return false;
   });
   return out;

@@ -11,7 +11,8 @@ namespace tv {
 struct TransmitterCertificate {
   bool found = false;
   std::string name;      // field 3: the PKCS#12 file of an A1 certificate
-  std::string password;  // field 5, in clear
+  std::string password;  // field 5, in clear: from the keyring or the reversible form
+  bool passwordKnown = false;  // false: kept in another workstation's keyring, or not kept
 };
 
 TransmitterCertificate FindTransmitterCertificate(const std::string& employerCode,

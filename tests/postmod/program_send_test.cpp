@@ -23,6 +23,8 @@ class ProgramSendTest : public test::XmlTest {
   // Runs tv0 --script with `lines` in the working folder; its exit status.
   int RunProgram(const std::string& lines) {
     std::ofstream(Folder() + "/case.tvs") << lines;
+    // No keyring: the password is kept in the record only when asked to.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Folder() + "/no-bus").c_str(), 1);
     sys::Process p = sys::Process::Start(TV_PROGRAM, {"--script", Folder() + "/case.tvs"});
     sys::ProcessStatus s = p.Wait(120000);
     return s.state == sys::ProcessStatus::Exited ? s.code : -1;
@@ -41,9 +43,12 @@ class ProgramSendTest : public test::XmlTest {
 
   static constexpr char kSelectEmployer[] = "command 104\nchoose 400 00003\ndblclick 400\n";
 
-  static std::string Certificate(const std::string& file, const std::string& password) {
+  // `keep`: the answer to keeping the password in the record, as there is
+  // no keyring.
+  static std::string Certificate(const std::string& file, const std::string& password,
+                                 const char* keep = "yes") {
     return "command 153\nclick 330\nset 102 1\nleave 102\nset 103 \"" + file + "\"\nset 310 \"" +
-           password + "\"\nclick 300\nclick 2\n";
+           password + "\"\nanswer " + keep + "\nclick 300\nclick 2\n";
   }
 
   static constexpr char kSendS1000[] =
@@ -67,6 +72,20 @@ TEST_F(ProgramSendTest, TableEventIsSentAndRegisteredWithProtocolAndReceipt) {
   EXPECT_EQ(TransmissionField(records[1], kTrLotSequence), "1");
   EXPECT_EQ(TransmissionField(records[1], kTrNumber).size(), 23u);
   for (const std::string& r : records) EXPECT_EQ(r.size(), 500u);
+}
+
+// A password kept neither in a keyring nor in the record is asked for when
+// the lots are sent; cancelling the question sends nothing.
+TEST_F(ProgramSendTest, APasswordNotKeptIsAskedForWhenSending) {
+  test::LocalService service;
+  std::string script = Prepare(service);
+  script += Certificate(service.ClientCertificate(), test::kCertificatePassword, "no") +
+            kSendS1000 + "click 2\nclick 300\nset 101 \"" + test::kCertificatePassword +
+            "\"\nclick 1\nclick 2\nclick 2\nclick 2\ncommand 999\n";
+  ASSERT_EQ(RunProgram(script), 0);
+  const std::vector<std::string> records = ReadTransmissions(2026);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(TransmissionField(records[0], kTrReturnCode), "201");
 }
 
 TEST_F(ProgramSendTest, AFailedSendShowsTheModuleMessageAndWritesNothing) {
@@ -93,7 +112,7 @@ TEST_F(ProgramSendTest, ALotStillBeingProcessedGetsItsReceiptFromTheReportsQuery
 
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   ASSERT_EQ(RunProgram(std::string("today 13/12/2026\n") + kSelectEmployer +
-                       "command 416\nclick 303\n"
+                       "command 416\nclick 305\n"
                        "choose 400 \"1         Evento\"\nclick 301\n"
                        "expect \"A consulta é feita por lote.\\n\\nSelecione um lote (este "
                        "arquivo é de evento).\"\n"
