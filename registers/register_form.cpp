@@ -24,7 +24,12 @@ RegisterForm::RegisterForm(const RegisterDef& def, Session& s)
       record_(opened_ ? s.currentRecord : -1) {}
 
 bool RegisterForm::Init(ui::Dialog& d) {
-  d.GuardChanges(kRegisterSave);
+  // The record is its fields: lists of a register dialog show records of
+  // their own, saved apart.
+  std::vector<int> fields;
+  for (int i = 0; i < def_.FieldCount(); ++i)
+    if (Shown(def_.fields[i].control)) fields.push_back(kFirstFieldControl + i);
+  d.GuardChanges(kRegisterSave, fields);
   for (int i = 0; i < def_.FieldCount(); ++i) {
     const FieldDef& f = def_.fields[i];
     if (f.control == FieldControl::Edit) ui::SetLimit(d, kFirstFieldControl + i, f.width);

@@ -67,21 +67,21 @@ std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
     if (!w.rect().contains(widget->geometry()) || widget->geometry().isEmpty())
       faults.push_back(name(i) + " lies outside the dialog");
     // A label shows its whole text: it fits in its width, or wraps into its height.
-    // A table shows every column of its lines and every heading whole.
+    // A table shows every heading whole, the last one too: no column is
+    // pushed out of sight.
     if (auto* table = qobject_cast<QTreeWidget*>(widget)) {
-      int width = 0;
-      for (int k = 0; k < table->columnCount(); ++k) {
-        width += table->header()->sectionSize(k);
-        const QString heading = table->headerItem()->text(k);
-        if (table->header()->sectionSize(k) <
-            QFontMetrics(table->header()->font()).horizontalAdvance(heading))
-          faults.push_back(name(i) + " cuts the heading \"" + heading.toStdString() + "\"");
-      }
+      const QFontMetrics headingFm(table->header()->font());
       // The room beside a vertical scroll bar, which a long list shows.
       const int room =
           table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
-      if (table->columnCount() > 1 && width > room)
-        faults.push_back(name(i) + " cuts its last column");
+      int start = 0;
+      for (int k = 0; k < table->columnCount(); ++k) {
+        const QString heading = table->headerItem()->text(k);
+        const int needed = headingFm.horizontalAdvance(heading);
+        if (table->header()->sectionSize(k) < needed || start + needed > room)
+          faults.push_back(name(i) + " cuts the column \"" + heading.toStdString() + "\"");
+        start += table->header()->sectionSize(k);
+      }
     }
     auto* label = qobject_cast<QLabel*>(widget);
     if (label && all[i].kind == ui::ControlKind::Static && !label->text().isEmpty() &&
@@ -221,9 +221,9 @@ TEST_F(DialogLayoutTest, FaultyLayoutsAreReported) {
        "control 1 (#0) lies outside the dialog"},
       {"DIALOG T3 \"x\" 0 0 100 50\nLTEXT -1 \"Salário mínimo R$:\" 5 5 40 8\nEND\n",
        "control -1 (#0) cuts its text \"Salário mínimo R$:\""},
-      {"DIALOG T5 \"x\" 0 0 100 80\nLISTBOX 400 \"\" 5 5 90 60 FIXED\nCOLUMN 400 \"Código\" 11\n"
-       "COLUMN 400 \"Nome\" 30\nEND\n",
-       "control 400 (#0) cuts its last column"},
+      {"DIALOG T5 \"x\" 0 0 170 80\nLISTBOX 400 \"\" 5 5 160 60 FIXED\nCOLUMN 400 \"Código\" 11\n"
+       "COLUMN 400 \"Nome\" 30\nCOLUMN 400 \"Salário novo\" 15\nEND\n",
+       "control 400 (#0) cuts the column \"Salário novo\""},
   };
   for (const Case& c : cases) {
     ui::Dialog& d = MakeDialog(c.text);

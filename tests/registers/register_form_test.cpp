@@ -107,11 +107,12 @@ TEST_F(RegisterFormTest, RefusedValuesAreKeptForCorrectionAndStopTheSave) {
 }
 
 TEST_F(RegisterFormTest, AValueTheRecordWasOpenedWithIsLeftAsStored) {
-  test::WriteFileBytes(
-      kEmployerFile,
-      test::BuildRecord(
-          EmployerRegister(),
-          {{0, "00001"}, {1, "PADARIA"}, {16, "11.222.333/0001-81"}, {24, "31/02/2025"}}));
+  test::WriteFileBytes(kEmployerFile,
+                       test::BuildRecord(EmployerRegister(), {{0, "00001"},
+                                                              {1, "PADARIA"},
+                                                              {16, "11.222.333/0001-81"},
+                                                              {24, "31/02/2025"},
+                                                              {57, "0"}}));
   RunEmployer(kModeOpen, 0, "set 101 OUTRA\nleave 124\nclick 300\n");
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(Field(0, 24), "31/02/2025");
