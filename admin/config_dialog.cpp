@@ -36,6 +36,7 @@ void Init(ui::Dialog& d) {
   ReadConfigField(kCfgPrinterMode, stored);
   int index = stored.empty() ? -1 : ui::FindItemPrefix(d, kPrinterMode, stored.substr(0, 1));
   ui::SetCurrentItem(d, kPrinterMode, index);
+  d.GuardChanges(ui::kIdOk);
 }
 
 void ExplainDates(ui::Dialog& d) {

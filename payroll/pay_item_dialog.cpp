@@ -15,6 +15,7 @@
 #include "store/record_data.h"
 #include "store/record_delete.h"
 #include "store/record_search.h"
+#include "store/saved_note.h"
 #include "text/control_forms.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -173,6 +174,7 @@ class PayItemDialog {
     }
     ShowChoices(d);
     d.SetFocus(kCode);
+    d.GuardChanges(kSave);
     return true;
   }
 
@@ -192,6 +194,7 @@ class PayItemDialog {
     if (CheckCode(d, kPayItemFile, kPayItemRecordLength, n, 0, kCodeKey)) return;
     if (!SaveData(d, kPayItemFile, kPayItemRecordLength, kWidths, n, opened_ ? 0 : 1, 1)) return;
     s_.currentRecord = n;
+    NoteSaved(s_, d.caption + " " + ui::GetText(d, kCode));
     d.End(1);
   }
 

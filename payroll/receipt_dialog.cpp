@@ -17,6 +17,7 @@
 #include "payroll/receipt_opening.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "store/saved_note.h"
 #include "text/control_forms.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -79,6 +80,9 @@ class ReceiptDialog {
     ui::SetChecked(d, kReceiptEarnings, true);
     ui::Enable(d, kReceiptPrint, print_ != nullptr);
     Reload(d);
+    // The receipt is its entries and its payment date; the other controls
+    // choose which receipt is shown.
+    d.GuardChanges(kReceiptSave, {kReceiptEntries, kPaymentDateControl});
   }
 
   bool LostFocus(ui::Dialog& d, int id) {
@@ -103,7 +107,7 @@ class ReceiptDialog {
         ProposeAmount(d);
         return true;
       case kReceiptAmount:
-        ReadAmountControlFixed(d, kReceiptAmount, 2);
+        if (AcceptTypedAmount(d, kReceiptAmount)) ReadAmountControlFixed(d, kReceiptAmount, 2);
         return true;
     }
     return false;
@@ -157,6 +161,7 @@ class ReceiptDialog {
     m_.type = type;
     ui::SetText(d, kPaymentDateControl, FormatDate(m_.paymentDate));
     Recalculate(d);
+    d.MarkUnchanged();
   }
 
   void ProposeAmount(ui::Dialog& d) {
@@ -169,7 +174,7 @@ class ReceiptDialog {
 
   void Add(ui::Dialog& d) {
     const int code = ChosenCode(d);
-    if (code <= 0) return;
+    if (code <= 0 || !AcceptTypedAmount(d, kReceiptAmount)) return;
     const std::string reference = Trim(ui::GetText(d, kReceiptReference));
     const double typed = ReadAmountControlFixed(d, kReceiptAmount, 2);
     const double amount =
@@ -204,9 +209,13 @@ class ReceiptDialog {
   void Save(ui::Dialog& d) {
     SaveReceiptOptions options;
     options.competenceLimit = limit_;
-    switch (SaveReceipt(&d, m_, options)) {
+    const SaveOutcome outcome = SaveReceipt(&d, m_, options);
+    const bool saved = outcome == SaveOutcome::kSaved;
+    switch (outcome) {
       case SaveOutcome::kSaved:
         history_.Put(competence_, StoredFromModel(m_));
+        if (const WorkerRow* w = ChosenWorker(d))
+          NoteSaved(s_, d.caption + " " + FormatCompetence(competence_) + " " + WorkerLine(*w));
         break;
       case SaveOutcome::kNoWorker: d.SetFocus(kReceiptWorker); break;
       case SaveOutcome::kNoCompetence:
@@ -218,6 +227,7 @@ class ReceiptDialog {
       case SaveOutcome::kChangedElsewhere: break;
     }
     Show(d);
+    if (saved) d.MarkUnchanged();
   }
 
   // The receipt as it is shown, saved or not.

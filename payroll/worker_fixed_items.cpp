@@ -48,6 +48,7 @@ EntryBlock ReadBlock(const ui::Dialog& d) {
 
 void Add(ui::Dialog& d) {
   const int code = ChosenCode(d);
+  if (!AcceptTypedAmount(d, kFixedItemAmount)) return;
   const double amount = ReadAmountControlFixed(d, kFixedItemAmount, 2);
   const std::string reference = Trim(ui::GetText(d, kFixedItemReference));
   const EntryInput input{code, ChosenUnit(d), reference, amount,
@@ -79,7 +80,7 @@ bool WorkerFixedItems::Handle(ui::Dialog& d, const ui::Event& e) {
     return true;
   }
   if (e.notify == ui::Notify::LostFocus && e.id == kFixedItemAmount) {
-    ReadAmountControlFixed(d, kFixedItemAmount, 2);
+    if (AcceptTypedAmount(d, kFixedItemAmount)) ReadAmountControlFixed(d, kFixedItemAmount, 2);
     return true;
   }
   if (e.notify != ui::Notify::Clicked) return false;

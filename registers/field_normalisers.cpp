@@ -2,7 +2,9 @@
 
 #include "platform/ui/controls.h"
 #include "text/control_forms.h"
+#include "text/date_entry.h"
 #include "text/documents.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -13,6 +15,27 @@ std::string NormalisePIS(const std::string& text) {
   const std::string body = digits.substr(0, 10);
   if (CheckDigit(body, 9) != digits[10]) return "";
   return body + "-" + digits[10];
+}
+
+const char* RefusalOf(Normaliser n, const std::string& typed) {
+  if (Trim(typed).empty()) return nullptr;
+  switch (n) {
+    case Normaliser::CPF:
+      return NormaliseCPF(typed).empty() ? "CPF inválido." : nullptr;
+    case Normaliser::CPFOrCNPJ:
+      return NormaliseCPF(typed).empty() && NormaliseCNPJ(typed).empty() ? "CPF/CNPJ inválido."
+                                                                         : nullptr;
+    case Normaliser::CAEPF:
+      return NormaliseCAEPF(typed).empty() ? "CAEPF inválido." : nullptr;
+    case Normaliser::PIS:
+      return NormalisePIS(typed).empty() ? "PIS inválido." : nullptr;
+    case Normaliser::Date:
+      return CompleteTypedDate(typed, Today()).Empty() ? "Data inválida." : nullptr;
+    case Normaliser::Amount2:
+      return IsAmountText(typed) ? nullptr : "Valor inválido.";
+    default:
+      return nullptr;
+  }
 }
 
 void NormaliseControl(ui::Dialog& d, int id, Normaliser n, int width) {

@@ -13,6 +13,11 @@ namespace tv {
 // gives "".
 std::string NormalisePIS(const std::string& text);
 
+// Why `n` refuses what was typed ("CPF inválido.", "Data inválida."), or
+// nullptr when it takes it: a blank text is always taken, and only the
+// normalisers that check a value refuse (documents, dates, amounts).
+const char* RefusalOf(Normaliser n, const std::string& typed);
+
 // Applies `n` to control `id` of the dialog; `width` is the field's width.
 void NormaliseControl(ui::Dialog& d, int id, Normaliser n, int width);
 

@@ -13,6 +13,8 @@
 #include "store/record_data.h"
 #include "store/record_search.h"
 #include "text/numbers.h"
+#include "store/saved_note.h"
+#include "text/control_forms.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -68,6 +70,12 @@ RegisterForm::RegisterForm(const RegisterDef& def, Session& s)
       record_(opened_ ? s.currentRecord : -1) {}
 
 bool RegisterForm::Init(ui::Dialog& d) {
+  // The record is its fields: lists of a register dialog show records of
+  // their own, saved apart.
+  std::vector<int> fields;
+  for (int i = 0; i < def_.FieldCount(); ++i)
+    if (Shown(def_.fields[i].control)) fields.push_back(kFirstFieldControl + i);
+  d.GuardChanges(kRegisterSave, fields);
   for (int i = 0; i < def_.FieldCount(); ++i) {
     const FieldDef& f = def_.fields[i];
     if (f.control == FieldControl::Edit) ui::SetLimit(d, kFirstFieldControl + i, f.width);
@@ -98,6 +106,9 @@ bool RegisterForm::Init(ui::Dialog& d) {
     if (def_.fields[i].control == FieldControl::Choice)
       ui::ChooseByTyping(d, kFirstFieldControl + i, def_.fields[i].width);
   ShowGroup(d, def_.groupButtons.empty() ? 0 : def_.groupButtons.front().group);
+  opening_.clear();
+  for (int i = 0; i < def_.FieldCount(); ++i)
+    opening_.push_back(ui::GetText(d, kFirstFieldControl + i));
   d.SetFocus(kFirstFieldControl + def_.codeField);
   return true;
 }
@@ -110,9 +121,35 @@ bool RegisterForm::Normalise(ui::Dialog& d, int id) {
     ChooseRegistered(d, id, f);
   else if (f.control == FieldControl::Choice)
     ui::ChooseByTyping(d, id, f.width);
+  if (const char* reason = RefusalOf(f.normaliser, ui::GetText(d, id))) {
+    // A value the dialog opened with stays as it was stored.
+    if (Typed(d, field)) Refuse(d, field, reason);
+    return true;
+  }
   if (f.normaliser != Normaliser::NewCode5 || !opened_)
     NormaliseControl(d, id, f.normaliser, f.width);
   return true;
+}
+
+bool RegisterForm::Typed(const ui::Dialog& d, int field) const {
+  return static_cast<size_t>(field) >= opening_.size() ||
+         ui::GetText(d, kFirstFieldControl + field) != opening_[static_cast<size_t>(field)];
+}
+
+int RegisterForm::RefusedField(const ui::Dialog& d, const char*& reason) const {
+  for (int i = 0; i < def_.FieldCount(); ++i) {
+    if (def_.fields[i].control != FieldControl::Edit || !Typed(d, i)) continue;
+    reason = RefusalOf(def_.fields[i].normaliser, ui::GetText(d, kFirstFieldControl + i));
+    if (reason) return i;
+  }
+  return -1;
+}
+
+void RegisterForm::Refuse(ui::Dialog& d, int field, const char* reason) {
+  const int id = kFirstFieldControl + field;
+  const int group = def_.fields[field].group;
+  if (group != 0) ShowGroup(d, group);
+  RefuseTypedValue(d, id, ui::GetText(d, id), reason);
 }
 
 bool RegisterForm::SwitchGroup(ui::Dialog& d, int id) {
@@ -158,6 +195,12 @@ std::string RegisterForm::Stored(int field) const {
 }
 
 bool RegisterForm::Save(ui::Dialog& d, const std::function<bool(ui::Dialog&)>& rules) {
+  const char* reason = nullptr;
+  const int refused = RefusedField(d, reason);
+  if (refused >= 0) {
+    Refuse(d, refused, reason);
+    return false;
+  }
   ui::CommitFocusedControl(d);
   long n = record_;
   if (CheckCode(d, def_.file, def_.recordLength, n, 0, def_.codeKey)) return false;
@@ -165,6 +208,7 @@ bool RegisterForm::Save(ui::Dialog& d, const std::function<bool(ui::Dialog&)>& r
   if (!SaveData(d, def_.file, def_.recordLength, def_.Widths(), n, opened_ ? 0 : 1, 1))
     return false;
   s_.currentRecord = n;
+  NoteSaved(s_, d.caption + " " + Text(d, def_.codeField) + " " + Text(d, def_.nameField));
   d.End(1);
   return true;
 }

@@ -7,6 +7,7 @@
 // place for a new record.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/dialog.h"
 #include "registers/register_def.h"
@@ -33,7 +34,10 @@ class RegisterForm {
   bool Init(ui::Dialog& d);
 
   // The normaliser of the field whose control lost the focus; false when
-  // the control is not a field.
+  // the control is not a field. A value typed in this dialog that the
+  // normaliser refuses (a CPF with a wrong check digit, 31/02/2025) is kept
+  // and selected, with a message naming the field, and the focus goes back
+  // to it; a value the dialog opened with is left as it is.
   bool Normalise(ui::Dialog& d, int id);
 
   // A group button shows its group; false when the id is not one.
@@ -49,17 +53,26 @@ class RegisterForm {
   // The field as stored in the opened record ("" for a new record).
   std::string Stored(int field) const;
 
-  // The normalisation of the focused control, CheckCode, `rules` (the
-  // register's own validations: false stops the save, after their message),
-  // SaveData. After a save the session's current record is the record saved
-  // and the dialog ends with 1. True when saved.
+  // A refused value typed in the dialog (see RefuseTypedValue), the
+  // normalisation of the focused control, CheckCode,
+  // `rules` (the register's own validations: false stops the save, after
+  // their message), SaveData. After a save the session's current record is
+  // the record saved, the status area says so, and the dialog ends with 1.
+  // True when saved.
   bool Save(ui::Dialog& d, const std::function<bool(ui::Dialog&)>& rules);
 
  private:
+  // The first field holding a value typed in the dialog that its normaliser
+  // refuses, with the reason; -1 when there is none.
+  int RefusedField(const ui::Dialog& d, const char*& reason) const;
+  bool Typed(const ui::Dialog& d, int field) const;
+  void Refuse(ui::Dialog& d, int field, const char* reason);
+
   const RegisterDef& def_;
   Session& s_;
   const bool opened_;
   long record_;
+  std::vector<std::string> opening_;  // the fields' texts when the dialog opened
 };
 
 // The procedure of a register with no rules of its own.

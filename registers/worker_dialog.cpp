@@ -99,7 +99,10 @@ class WorkerDialog {
         d.End(0);
         return true;
       }
-      if (form_.Init(d) && part_) part_->Init(d);
+      if (form_.Init(d) && part_) {
+        part_->Init(d);
+        d.GuardChanges(kRegisterSave);  // the fixed pay items are the record's too
+      }
       ShowRecordPicture(d, kPhoto, PhotoBase(d));
       return true;
     }

@@ -46,7 +46,7 @@ RegisterDef MakeWorkerRegister() {
           {413, 20, C::Edit, N::None, "Emissor", 2},
           {433, 2, C::Edit, N::None, "Estado", 2},
           {435, 10, C::Edit, N::Date, "Data emissão", 2},
-          {445, 1, C::Choice, N::None, "", 2, L::SpecialRetirement},
+          {445, 1, C::Choice, N::None, "Apos. especial", 2, L::SpecialRetirement},
           {446, 10, C::Edit, N::Date, "Data nasc", 1},
           {456, 30, C::Edit, N::None, "Cidade nasc", 1},
           {486, 2, C::Edit, N::None, "UF", 1},

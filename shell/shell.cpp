@@ -127,6 +127,9 @@ void Shell::UpdateTitle() {
   window_.SetTitle(title);
 }
 
-void Shell::RunCommand(int command) { DispatchCommand(*this, command); }
+void Shell::RunCommand(int command) {
+  DispatchCommand(*this, command);
+  window_.SetStatusLine(session_.lastSaved);
+}
 
 }  // namespace tv

@@ -22,6 +22,7 @@ struct Session {
   int registerKind = 0;
   std::string workFile;
   Date workingDate;
+  std::string lastSaved;  // the status area's line about the last record saved
 };
 
 // Sets the dialog mode for a nested dialog and puts the previous one back

@@ -3,11 +3,26 @@
 // by the dialogs when the control loses the focus: the text is read, checked
 // and written back in its display form (or emptied), and the value returned.
 #include <optional>
+#include <string>
 
 #include "platform/ui/dialog.h"
 #include "text/dates.h"
 
 namespace tv {
+
+// A value refused when its control loses the focus is not erased: the
+// control keeps what was typed, its whole text selected for correction, and
+// takes the focus back, after a warning whose caption names the field (its
+// label) and whose text says why ("CPF inválido.", "Data inválida."). The
+// warning is not repeated while the same refusal is on screen: the focus on
+// the control, its text selected and unchanged since; nor when the focus
+// leaves for "&Fechar", which asks about the changes itself.
+void RefuseTypedValue(ui::Dialog& d, int id, const std::string& typed, const std::string& reason);
+
+// True when the text of amount control `id` is blank or an amount
+// (IsAmountText); otherwise it is refused with "Valor inválido."
+// (RefuseTypedValue) and false returned.
+bool AcceptTypedAmount(ui::Dialog& d, int id);
 
 // Amounts: up to 20 characters read with ParseAmount for `decimals` decimals
 // ("2.500" is 2.500,00 with 2 decimals), made non-negative when asked,

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "platform/ui/utf8.h"
 #include "text/text_helpers.h"
@@ -133,6 +134,21 @@ std::string FormatNumberTrim(double x, int minDecimals, int decimals) {
   while (text.size() > keep && text.back() == '0') text.pop_back();
   if (text.back() == ',') text.pop_back();
   return text;
+}
+
+bool IsAmountText(const std::string& text) {
+  std::string_view rest = text;
+  const size_t start = rest.find_first_not_of(' ');
+  rest.remove_prefix(start == std::string_view::npos ? rest.size() : start);
+  if (rest.substr(0, 2) == "R$") rest.remove_prefix(2);
+  bool digit = false;
+  for (char c : rest) {
+    if (IsDigitChar(c))
+      digit = true;
+    else if (std::string_view(".,-+() ").find(c) == std::string_view::npos)
+      return false;
+  }
+  return digit;
 }
 
 double ParseNumber(const std::string& text) { return ParseWithSeparators(text, ".,"); }

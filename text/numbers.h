@@ -45,6 +45,10 @@ double ParseNumberComma(const std::string& text);
 // 2 decimals "2.500" is 2500 and "1.234.567" 1234567, while "2,5", "2.5",
 // "1.234,56" and "1,234.56" read as ParseNumber reads them.
 double ParseAmount(const std::string& text, int decimals);
+// True when the text can be read as an amount: at least one digit, and
+// besides digits only points, commas, spaces, signs, parentheses and a
+// leading "R$". "3.5OO,OO" (letters O) and "tres mil" are not amounts.
+bool IsAmountText(const std::string& text);
 
 // The whole number at the start of the text, as atoi reads it (leading
 // spaces, an optional sign, digits), saturating instead of overflowing.

@@ -104,8 +104,10 @@ class Generator {
       Fail("Erro ao ler o recibo do trabalhador " + worker.key + ".");
       return SaveOutcome::kSaved;
     }
-    if (opened.stored && in_.existing == kSkipExisting && !OnlyAdvances(m.entries))
+    if (opened.stored && in_.existing == kSkipExisting && !OnlyAdvances(m.entries)) {
+      ++result_.skipped;
       return SaveOutcome::kSaved;
+    }
     if (opened.unknownItem && in_.existing != kDiscardExisting) {
       Fail(UnknownPayItemText(worker.key, opened.unknownItem));
       return SaveOutcome::kSaved;
@@ -209,6 +211,8 @@ GeneratorResult GenerateReceipts(ui::Window* owner, const GeneratorInput& in,
 
 std::string GeneratorSummary(const GeneratorResult& result) {
   std::string text = "Recibos gerados: " + std::to_string(result.generated);
+  if (result.skipped > 0)
+    text += "\n\nRecibos pulados por já estarem gerados: " + std::to_string(result.skipped);
   if (result.failed > 0)
     text += "\n\nRecibos com erro para gravar: " + std::to_string(result.failed);
   return text;

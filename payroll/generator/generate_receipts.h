@@ -46,6 +46,7 @@ struct GeneratorInput {
 
 struct GeneratorResult {
   int generated = 0;
+  int skipped = 0;  // stored receipts left alone under kSkipExisting
   int failed = 0;  // receipts not written: write errors and bad data
   bool interrupted = false;  // Esc stopped the run between two workers
   bool refused = false;      // a check before the run refused it: nothing was written
@@ -79,7 +80,8 @@ Date ProposedPaymentDate(const Date& competence, int content);
 GeneratorResult GenerateReceipts(ui::Window* owner, const GeneratorInput& in,
                                  const GeneratorProgress& progress);
 
-// "Recibos gerados: %d", and "\n\nRecibos com erro para gravar: %d" when
+// "Recibos gerados: %d", then "\n\nRecibos pulados por já estarem gerados:
+// %d" when some were skipped and "\n\nRecibos com erro para gravar: %d" when
 // some failed.
 std::string GeneratorSummary(const GeneratorResult& result);
 

@@ -58,6 +58,13 @@ std::vector<Date> NeededCompetences(const WorkerFacts& w) {
 
 }  // namespace
 
+int TerminationNoticeDays(const WorkerFacts& w) {
+  const int kind = NoticeKindFor(RuleCause(w.cause), w.noticeOption);
+  if (kind == kNoNoticeItem) return 0;
+  const Date start = w.noticeDate.Empty() ? w.leaving : NextDay(w.noticeDate);
+  return w.noticeDays > 0 ? w.noticeDays : NoticeDays(w.admission, start, kind);
+}
+
 int EnterTerminationEntries(ReceiptModel& m, const TerminationSetup& setup) {
   const WorkerFacts& w = setup.worker;
   const int cause = RuleCause(w.cause);
@@ -70,9 +77,7 @@ int EnterTerminationEntries(ReceiptModel& m, const TerminationSetup& setup) {
   RemoveEntry(m, kNoticeByEmployerItem);
   RemoveEntry(m, kNoticeByWorkerItem);
   if (kind != kNoNoticeItem) {
-    const Date start = w.noticeDate.Empty() ? w.leaving : NextDay(w.noticeDate);
-    const int days = w.noticeDays > 0 ? w.noticeDays : NoticeDays(w.admission, start, kind);
-    projection = ProjectNotice(w.noticeDate, w.leaving, days, kind, cause);
+    projection = ProjectNotice(w.noticeDate, w.leaving, TerminationNoticeDays(w), kind, cause);
     if (projection.daysAfterLeaving >= 1) {
       ItemValue(m, kind == kNoticeByEmployer ? kNoticeByEmployerItem : kNoticeByWorkerItem,
                 Reference(projection.reference), 0, true);

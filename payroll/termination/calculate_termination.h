@@ -30,6 +30,11 @@ struct TerminationSetup {
   bool reopen = false;     // load the saved termination instead of a new one
 };
 
+// The days of notice the termination of `w` counts: field 99 when positive,
+// else NoticeDays from the day after the notice date (the leaving date
+// without one); 0 when its cause and option give no notice.
+int TerminationNoticeDays(const WorkerFacts& w);
+
 // The entries that follow from the worker's notice, vacation chain and
 // cause, entered into a model whose context, history and fixed entries are
 // loaded; then the recalculation. Returns the notice projection twelfths.

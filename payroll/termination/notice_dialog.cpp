@@ -36,6 +36,7 @@ class NoticeDialog {
   bool Handle(ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
       for (const std::string& text : NoticeOptionTexts()) ui::AddItem(d, kOption, text);
+      d.GuardChanges(kSave);
       return true;
     }
     if (e.message != ui::Message::Command) return false;

@@ -22,6 +22,7 @@ constexpr int kWorker = 101;
 constexpr int kCause = 110;
 constexpr int kAlimony = 114;
 constexpr int kNoticeDate = 115;
+constexpr int kNoticeDaysShown = 118;
 constexpr int kLeavingDate = 116;
 constexpr int kSave = 300;
 constexpr int kUnionBaseMonthField = 44;
@@ -67,6 +68,7 @@ class TerminationDialog {
                      [this](const WorkerRow& w) { return w.record == s_.currentRecord; });
     entries_.Init(d);
     Calculate(d);
+    d.GuardChanges(kSave);
   }
 
   void Calculate(ui::Dialog& d) {
@@ -81,6 +83,8 @@ class TerminationDialog {
       ui::SetText(d, kCause, w.cause);
       ui::SetText(d, kLeavingDate, DateText(w.leaving));
       ui::SetText(d, kNoticeDate, DateText(w.noticeDate));
+      const int noticeDays = TerminationNoticeDays(w);
+      ui::SetText(d, kNoticeDaysShown, noticeDays > 0 ? std::to_string(noticeDays) : "");
       std::string month;
       ReadEmployerField(nullptr, nullptr, s_.selectedRecord, month, kUnionBaseMonthField, 0);
       setup.unionBaseMonth = static_cast<int>(LeadingInteger(month));
@@ -89,6 +93,8 @@ class TerminationDialog {
     ui::SetText(d, kPaymentDateControl, DateText(m_.paymentDate));
     entries_.Show(d, m_);
     ShowAlimony(d);
+    // A termination opened again is as saved; a new calculation is not.
+    if (setup.reopen) d.MarkUnchanged();
   }
 
   void ShowAlimony(ui::Dialog& d) {

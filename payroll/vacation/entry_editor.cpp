@@ -34,7 +34,7 @@ bool EntryEditor::Handle(ui::Dialog& d, const ui::Event& e, ReceiptModel& m) {
       return true;
     }
     if (e.id == c_.amount) {
-      ReadAmountControlFixed(d, c_.amount, 2);
+      if (AcceptTypedAmount(d, c_.amount)) ReadAmountControlFixed(d, c_.amount, 2);
       return true;
     }
     return false;
@@ -80,7 +80,7 @@ std::string EntryEditor::UnitOf(const ReceiptModel& m, int code) const {
 
 void EntryEditor::Add(ui::Dialog& d, ReceiptModel& m) {
   const int code = ChosenCode(d);
-  if (code <= 0 || m.context.workerKey.empty()) return;
+  if (code <= 0 || m.context.workerKey.empty() || !AcceptTypedAmount(d, c_.amount)) return;
   const std::string reference = Trim(ui::GetText(d, c_.reference));
   const double typed = ReadAmountControlFixed(d, c_.amount, 2);
   const PayItemRecord* item = CatalogItem(m, code);

@@ -82,6 +82,7 @@ class VacationDialog {
     entries_.Init(d);
     if (Editing()) ui::Enable(d, kWorker, false);
     ChooseWorker(d);
+    d.GuardChanges(kSave);
   }
 
   const WorkerRow* Worker(const ui::Dialog& d) const { return ChosenWorker(d, kWorker, workers_); }

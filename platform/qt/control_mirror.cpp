@@ -59,6 +59,7 @@ void ApplyEdit(const ui::Control& c, QWidget* w) {
       e->setText(text);
       e->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     }
+    if (c.allSelected) e->selectAll();
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
     QString text = ModelToEditText(c.text);
     if (m->toPlainText() != text) m->setPlainText(text);

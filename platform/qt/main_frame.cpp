@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "platform/qt/client_area.h"
@@ -89,7 +90,12 @@ void MainFrame::BuildAccelerators() {
   }
 }
 
-void MainFrame::RefreshTitle() { setWindowTitle(ToQ(model_.Title())); }
+void MainFrame::RefreshTitle() {
+  setWindowTitle(ToQ(model_.Title()));
+  // The status bar appears with its first line (a record saved).
+  const QString line = ToQ(model_.StatusLine());
+  if (!line.isEmpty() || findChild<QStatusBar*>()) statusBar()->showMessage(line);
+}
 
 void MainFrame::RepaintClient() { client_->update(); }
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -62,11 +63,15 @@ void TableList::ShowColumns(const std::vector<ui::ListColumn>& columns) {
   setHeaderLabels(headings);
   // The headings are written in the dialog's font, the lines in the list's.
   if (parentWidget()) header()->setFont(parentWidget()->font());
+  // A column is as wide as its characters, and never narrower than its
+  // heading ("Natureza" over a column of 4).
   QFontMetrics fm(font());
+  QFontMetrics headingFm(header()->font());
   int pad = 2 * fm.horizontalAdvance(QLatin1Char(' '));
   for (size_t i = 0; i < columns.size(); ++i)
     setColumnWidth(static_cast<int>(i),
-                   columns[i].width * fm.horizontalAdvance(QLatin1Char('0')) + pad);
+                   std::max(columns[i].width * fm.horizontalAdvance(QLatin1Char('0')) + pad,
+                            headingFm.horizontalAdvance(ToQ(columns[i].heading)) + 2 * pad));
 }
 
 void TableList::ShowLines(const std::vector<std::string>& lines) {

@@ -41,7 +41,7 @@ class Backend {
   // The model of an open dialog changed outside an event (mirror it).
   virtual void DialogChanged(Dialog& d) {}
   virtual void Repaint(MainWindow& w) {}
-  virtual void TitleChanged(MainWindow& w) {}
+  virtual void TitleChanged(MainWindow& w) {}  // the title or the status line
 
   virtual int ShowMessageBox(const MessageBoxRequest& r) = 0;
   virtual std::optional<std::string> ChoosePath(const PathRequest& r) = 0;

@@ -81,6 +81,7 @@ struct Control {
   bool checked = false;
   bool enabled = true;
   bool visible = true;
+  bool allSelected = false;  // an edit's whole text is selected, until its text changes
   int limit = 0;         // text limit in characters, 0 = none
   int enterCommand = 0;  // ENTER=n: Enter in this edit presses button n
   std::vector<ListColumn> columns;

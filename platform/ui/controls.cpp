@@ -40,6 +40,7 @@ void SetText(Dialog& d, int id, const std::string& text) {
   Control* c = d.Find(id);
   if (!c) return;
   c->text = (c->kind == ControlKind::Edit && c->limit > 0) ? Utf8Prefix(text, c->limit) : text;
+  c->allSelected = false;
   if (c->kind == ControlKind::Combo) {
     c->current = -1;
     for (size_t i = 0; i < c->items.size(); ++i)
@@ -48,6 +49,31 @@ void SetText(Dialog& d, int id, const std::string& text) {
         break;
       }
   }
+  d.Touch(*c);
+}
+
+std::string LabelOf(const Dialog& d, int id) {
+  const std::vector<Control>& all = d.Controls();
+  size_t at = 0;
+  while (at < all.size() && all[at].id != id) ++at;
+  while (at-- > 0) {
+    if (all[at].kind != ControlKind::Static || all[at].text.empty()) continue;
+    std::string name;
+    const std::string& text = all[at].text;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '&' && i + 1 < text.size()) ++i;
+      name += text[i];
+    }
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    return name;
+  }
+  return "";
+}
+
+void SelectAllText(Dialog& d, int id) {
+  Control* c = d.Find(id);
+  if (!c || c->kind != ControlKind::Edit) return;
+  c->allSelected = true;
   d.Touch(*c);
 }
 

@@ -12,6 +12,12 @@ namespace tv::ui {
 // (counted in characters, not UTF-8 bytes).
 std::string GetText(const Dialog& d, int id, size_t maxChars = std::string::npos);
 void SetText(Dialog& d, int id, const std::string& text);
+// The name the operator reads for control `id`: the text of the nearest
+// label before it in the template, without its "&" and its final ":"; ""
+// when there is none.
+std::string LabelOf(const Dialog& d, int id);
+// Selects the whole text of an edit, as it is shown for correction.
+void SelectAllText(Dialog& d, int id);
 bool HasControl(const Dialog& d, int id);
 
 bool IsChecked(const Dialog& d, int id);

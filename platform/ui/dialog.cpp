@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/backend.h"
+#include "platform/ui/message_box.h"
 
 namespace tv::ui {
 namespace {
@@ -8,6 +9,41 @@ namespace {
 std::vector<Dialog*>& OpenDialogs() {
   static std::vector<Dialog*> open;
   return open;
+}
+
+bool IsDataKind(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::Edit:
+    case ControlKind::Combo:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::List:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What a control holds for the operator: its text, line, check or lines.
+std::string HeldState(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::Combo:
+      return c.text + '\x1f' + std::to_string(c.current);
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      return c.checked ? "1" : "0";
+    case ControlKind::List: {
+      std::string lines;
+      for (const std::string& item : c.items) lines += item + '\n';
+      return lines;
+    }
+    default:
+      return c.text;
+  }
+}
+
+bool IsCloseCommand(const Event& e) {
+  return e.message == Message::Command && e.id == kIdCancel && e.notify == Notify::Clicked;
 }
 
 }  // namespace
@@ -51,6 +87,10 @@ const Control* Dialog::Find(int id) const {
 }
 
 bool Dialog::Send(const Event& e) {
+  if (IsCloseCommand(e) && !ended_ && !ConfirmClose()) {
+    if (!ended_ && HasBackend()) CurrentBackend().DialogChanged(*this);
+    return true;
+  }
   bool handled = proc_ ? proc_(*this, e) : false;
   if (!handled && e.message == Message::Close && !ended_) {
     Command(kIdCancel);
@@ -89,6 +129,41 @@ int Dialog::NextInTabOrder(int id, int skip1, int skip2) const {
   return 0;
 }
 
+void Dialog::GuardChanges(int saveButton, std::vector<int> watched) {
+  saveButton_ = saveButton;
+  watched_ = std::move(watched);
+  MarkUnchanged();
+}
+
+void Dialog::MarkUnchanged() { unchanged_ = WatchedState(); }
+
+bool Dialog::HasChanges() const { return saveButton_ != 0 && WatchedState() != unchanged_; }
+
+std::vector<std::string> Dialog::WatchedState() const {
+  std::vector<std::string> state;
+  if (saveButton_ == 0) return state;
+  if (watched_.empty()) {
+    for (const Control& c : controls_)
+      if (IsDataKind(c)) state.push_back(HeldState(c));
+  } else {
+    for (int id : watched_)
+      if (const Control* c = Find(id)) state.push_back(HeldState(*c));
+  }
+  return state;
+}
+
+// False keeps the dialog open: the operator cancelled, or chose to save and
+// the save was refused.
+bool Dialog::ConfirmClose() {
+  if (!HasChanges()) return true;
+  const int answer =
+      MessageBox(this, "Deseja salvar as alterações?", caption, kMbYesNoCancel | kIconQuestion);
+  if (answer == kAnswerNo) return true;
+  if (answer != kAnswerYes) return false;
+  Command(saveButton_);
+  return !ended_ && !HasChanges();
+}
+
 void Dialog::Touch(Control& c) {
   ++c.revision;
   ++revision_;
@@ -101,6 +176,7 @@ intptr_t DialogBox(const std::string& name, Window* owner, DialogProc proc, intp
   Dialog d(*tpl, owner, std::move(proc), param);
   OpenDialogs().push_back(&d);
   d.Send({Message::Init, 0, Notify::None});
+  d.MarkUnchanged();
   if (!d.Ended() && HasBackend()) CurrentBackend().RunModal(d);
   if (HasBackend()) CurrentBackend().DialogClosed(d);
   OpenDialogs().pop_back();

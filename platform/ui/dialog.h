@@ -72,6 +72,18 @@ class Dialog : public Window {
   // 0 when there is none.
   int NextInTabOrder(int id, int skip1 = 0, int skip2 = 0) const;
 
+  // Unsaved changes. Once guarded, Esc, "&Fechar" and the title bar's close
+  // ask "Deseja salvar as alterações?" while a watched control differs from
+  // what it held when the dialog was last marked unchanged: Sim presses
+  // `saveButton` (the dialog closes when that saved), Não closes, Cancelar
+  // keeps the dialog open. No `watched` ids: every edit, combo box, check
+  // box, radio button and list. DialogBox marks the dialog unchanged once
+  // Init is done; a dialog that loads another document or saves without
+  // closing marks it again.
+  void GuardChanges(int saveButton, std::vector<int> watched = {});
+  void MarkUnchanged();
+  bool HasChanges() const;
+
   void Touch(Control& c);  // mark a control changed for the backend
   unsigned Revision() const { return revision_; }
 
@@ -88,6 +100,12 @@ class Dialog : public Window {
   bool ended_ = false;
   intptr_t result_ = 0;
   unsigned revision_ = 0;
+  int saveButton_ = 0;
+  std::vector<int> watched_;
+  std::vector<std::string> unchanged_;
+
+  std::vector<std::string> WatchedState() const;
+  bool ConfirmClose();
 };
 
 // Opens the dialog of template `name` modally and returns its result when it

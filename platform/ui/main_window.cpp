@@ -95,6 +95,12 @@ void MainWindow::SetTitle(const std::string& t) {
   if (HasBackend()) CurrentBackend().TitleChanged(*this);
 }
 
+void MainWindow::SetStatusLine(const std::string& line) {
+  if (line == statusLine_) return;
+  statusLine_ = line;
+  if (HasBackend()) CurrentBackend().TitleChanged(*this);
+}
+
 void MainWindow::Invalidate() {
   if (HasBackend()) CurrentBackend().Repaint(*this);
 }

@@ -52,6 +52,10 @@ class MainWindow : public Window {
   MainWindow() : Window(nullptr) {}
   std::string Title() const override { return title_; }
   void SetTitle(const std::string& t);
+  // The line of the status bar below the client area (the record saved
+  // last); the backend is told as of a new title.
+  const std::string& StatusLine() const { return statusLine_; }
+  void SetStatusLine(const std::string& line);
 
   std::string className = "MyWin";
   std::vector<MenuItem> menu;
@@ -79,6 +83,7 @@ class MainWindow : public Window {
 
  private:
   std::string title_;
+  std::string statusLine_;
   bool destroyed_ = false;
   int exitCode_ = 0;
 };

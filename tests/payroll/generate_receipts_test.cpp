@@ -50,6 +50,16 @@ class GenerateReceiptsTest : public test::HeadlessTest {
   GeneratorInput in_;
 };
 
+// "Pular" leaves a stored receipt alone and says so in the summary.
+TEST_F(GenerateReceiptsTest, SkippedReceiptsAreCountedWithTheirReason) {
+  in_.existing = kSkipExisting;
+  const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+  EXPECT_EQ(result.skipped, 1);
+  EXPECT_EQ(GeneratorSummary(result),
+            "Recibos gerados: 1\n\nRecibos pulados por já estarem gerados: 1\n\nRecibos com erro "
+            "para gravar: 1");
+}
+
 // Bad data leaves its receipt alone and is counted; the rest is generated.
 TEST_F(GenerateReceiptsTest, BadWorkersAreCountedAndTheirReceiptsLeftAlone) {
   const std::string before = test::ReadBytes("R61/202503.DAT");

@@ -57,9 +57,13 @@ TEST_F(NoticeDialogTest, ShowsThePeriodAndWritesTheThreeFields) {
 
 TEST_F(NoticeDialogTest, RefusesAWorkerOfAnotherEmployer) {
   const std::string before = test::FileBytes(kWorkerFile);
-  Script("set 100 2\nleave 100\nexpect-control 107 \"\"\nset 102 15/03/2025\nclick 300\nclick 2\n");
+  Script(
+      "set 100 2\nleave 100\nexpect-control 107 \"\"\nset 102 15/03/2025\nclick 300\n"
+      "answer no\nclick 2\n");
   EXPECT_EQ(RunNoticeDialog(nullptr, s_), 0);
-  EXPECT_EQ(Output(), "[Aviso Prévio] O código do trabalhador não foi encontrado. -> ok\n");
+  EXPECT_EQ(Output(),
+            "[Aviso Prévio] O código do trabalhador não foi encontrado. -> ok\n"
+            "[Aviso Prévio] Deseja salvar as alterações? -> no\n");
   EXPECT_EQ(test::FileBytes(kWorkerFile), before);
 }
 

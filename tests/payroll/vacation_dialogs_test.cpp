@@ -102,7 +102,8 @@ TEST_F(VacationDialogsTest, ASavedVacationOpensAsItWasSaved) {
 }
 
 TEST_F(VacationDialogsTest, TerminationCalculatesAndSavesTheLeavingMonth) {
-  Script("choose 101 00001\nset 117 20/03/2025\nleave 117\nclick 300\n");
+  // "Dias aviso" shows the days the notice counts.
+  Script("choose 101 00001\nexpect-control 118 33\nset 117 20/03/2025\nleave 117\nclick 300\n");
   EXPECT_EQ(RunTerminationDialog(nullptr, s_, nullptr), 1);
   EXPECT_EQ(backend_.ExitStatus(), 0) << Output();
   EXPECT_EQ(LastBoxText(), "Recibo 03/2025 salvo com sucesso.");

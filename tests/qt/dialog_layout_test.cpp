@@ -1,8 +1,13 @@
 // Every dialog template known to the program builds into real widgets with
 // a widget of the right kind for each control, inside the dialog, and no two
-// visible controls on top of each other.
+// visible controls on top of each other nor sharing an accelerator key.
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "platform/qt/dialog_window.h"
@@ -62,10 +67,40 @@ std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
     if (!w.rect().contains(widget->geometry()) || widget->geometry().isEmpty())
       faults.push_back(name(i) + " lies outside the dialog");
     // A label shows its whole text: it fits in its width, or wraps into its height.
+    // A table shows every heading whole, the last one too: no column is
+    // pushed out of sight.
+    if (auto* table = qobject_cast<QTreeWidget*>(widget)) {
+      const QFontMetrics headingFm(table->header()->font());
+      // The room beside a vertical scroll bar, which a long list shows.
+      const int room =
+          table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+      int start = 0;
+      for (int k = 0; k < table->columnCount(); ++k) {
+        const QString heading = table->headerItem()->text(k);
+        const int needed = headingFm.horizontalAdvance(heading);
+        if (table->header()->sectionSize(k) < needed || start + needed > room)
+          faults.push_back(name(i) + " cuts the column \"" + heading.toStdString() + "\"");
+        start += table->header()->sectionSize(k);
+      }
+    }
     auto* label = qobject_cast<QLabel*>(widget);
     if (label && all[i].kind == ui::ControlKind::Static && !label->text().isEmpty() &&
         label->heightForWidth(label->width()) > label->height())
       faults.push_back(name(i) + " cuts its text \"" + label->text().toStdString() + "\"");
+    // A label's text keeps a gap before the box it names, just after it on its line.
+    if (label && all[i].kind == ui::ControlKind::Static && !label->text().isEmpty() &&
+        i + 1 < all.size() && !all[i + 1].HasFlag(ui::kHidden)) {
+      QWidget* box = w.WidgetAt(static_cast<int>(i + 1));
+      const QRect r = label->geometry();
+      const int textEnd =
+          all[i].HasFlag(ui::kRight)
+              ? r.right() + 1
+              : std::min(r.right() + 1, r.left() + label->fontMetrics().horizontalAdvance(
+                                                       label->text().remove(QLatin1Char('&'))));
+      if (box && box->geometry().left() >= r.left() && box->geometry().top() <= r.bottom() &&
+          box->geometry().bottom() >= r.top() && box->geometry().left() - textEnd < 3)
+        faults.push_back(name(i) + " touches " + name(i + 1));
+    }
   }
   for (size_t a = 0; a < all.size(); ++a)
     for (size_t b = a + 1; b < all.size(); ++b) {
@@ -78,6 +113,34 @@ std::vector<std::string> LayoutFaults(ui::Dialog& d, qt::DialogWindow& w) {
         faults.push_back(name(a) + " overlaps " + name(b));
     }
   return faults;
+}
+
+// The accelerator letter of a text ("&Salvar": s), 0 when it has none.
+char AcceleratorOf(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&')
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+// Two controls that can be on screen together may not share an accelerator.
+// Two controls hidden in the template may belong to different groups of
+// fields, which are never shown together; a hidden control shows up beside
+// those that are always there.
+std::vector<std::string> AcceleratorClashes(const ui::DialogTemplate& tpl) {
+  std::vector<std::string> clashes;
+  const std::vector<ui::ControlTemplate>& all = tpl.controls;
+  for (size_t a = 0; a < all.size(); ++a)
+    for (size_t b = a + 1; b < all.size(); ++b) {
+      const char key = AcceleratorOf(all[a].text);
+      if (key == 0 || key != AcceleratorOf(all[b].text)) continue;
+      if ((all[a].style & ui::kHidden) && (all[b].style & ui::kHidden)) continue;
+      clashes.push_back("\"" + all[a].text + "\" and \"" + all[b].text + "\" share Alt+" + key);
+    }
+  return clashes;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -127,6 +190,25 @@ TEST_F(DialogLayoutTest, EveryRegisteredTemplateBuildsWithoutMissingOrOverlappin
   }
 }
 
+TEST_F(DialogLayoutTest, NoTwoControlsOfADialogShareAnAcceleratorKey) {
+  resources::RegisterDialogs();
+  for (const std::string& name : ui::TemplateNames()) {
+    std::vector<std::string> clashes = AcceleratorClashes(*ui::FindTemplate(name));
+    EXPECT_TRUE(clashes.empty()) << name << Joined(clashes);
+  }
+  const ui::DialogTemplate& clash = MakeDialog(R"(DIALOG T4 "x" 0 0 200 60
+RADIO 421 "&Proventos" 5 5 50 10 GROUP
+RADIO 422 "De&scontos" 60 5 50 10
+LTEXT -1 "&Nome:" 5 20 40 8 HIDDEN
+LTEXT -1 "&Número:" 50 20 40 8 HIDDEN
+DEFPUSHBUTTON 300 "&Salvar" 90 40 50 14
+END
+)")
+                                        .Template();
+  EXPECT_EQ(Joined(AcceleratorClashes(clash)),
+            Joined({"\"De&scontos\" and \"&Salvar\" share Alt+s"}));
+}
+
 TEST_F(DialogLayoutTest, FaultyLayoutsAreReported) {
   struct Case {
     const char* text;
@@ -139,6 +221,9 @@ TEST_F(DialogLayoutTest, FaultyLayoutsAreReported) {
        "control 1 (#0) lies outside the dialog"},
       {"DIALOG T3 \"x\" 0 0 100 50\nLTEXT -1 \"Salário mínimo R$:\" 5 5 40 8\nEND\n",
        "control -1 (#0) cuts its text \"Salário mínimo R$:\""},
+      {"DIALOG T5 \"x\" 0 0 170 80\nLISTBOX 400 \"\" 5 5 160 60 FIXED\nCOLUMN 400 \"Código\" 11\n"
+       "COLUMN 400 \"Nome\" 30\nCOLUMN 400 \"Salário novo\" 15\nEND\n",
+       "control 400 (#0) cuts the column \"Salário novo\""},
   };
   for (const Case& c : cases) {
     ui::Dialog& d = MakeDialog(c.text);

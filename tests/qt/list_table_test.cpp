@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "platform/qt/table_list.h"
 #include "platform/ui/controls.h"
 #include "resources/resources.h"
 #include "resources/shipped_files.h"
@@ -49,6 +50,18 @@ class ListTableTest : public QtTest {
     WaitUntil(done);
   }
 };
+
+// A column narrower than its heading is widened to show the heading whole.
+TEST_F(ListTableTest, HeadingsAreNeverCut) {
+  ui::Control c;
+  c.kind = ui::ControlKind::List;
+  c.columns = {{"Trabalhador", 11}, {"Natureza", 4}, {"Área de atuação", 56}};
+  qt::TableList table(c, nullptr);
+  for (int k = 0; k < table.columnCount(); ++k)
+    EXPECT_GE(table.header()->sectionSize(k),
+              QFontMetrics(table.header()->font()).horizontalAdvance(table.headerItem()->text(k)))
+        << table.headerItem()->text(k).toStdString();
+}
 
 TEST_F(ListTableTest, LinesShowAsASortableTableOfTheirRecords) {
   QStringList headings;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -94,6 +95,17 @@ TEST_F(MainWindowTest, MenuHoldsEveryCommandWithItsText) {
   EXPECT_EQ(frame->windowTitle(), "Tirvano 6.89");
   model_.SetTitle("Tirvano 6.89 - ACME LTDA");
   EXPECT_EQ(frame->windowTitle(), "Tirvano 6.89 - ACME LTDA");
+}
+
+// The record saved last is named in the status bar, which appears with it.
+TEST_F(MainWindowTest, TheStatusBarNamesTheRecordSavedLast) {
+  QMainWindow* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->findChild<QStatusBar*>(), nullptr);
+  const std::string line = "Salvo em 13/12/2026 às 13:05: Cadastro de Trabalhador 00001 ANA";
+  model_.SetStatusLine(line);
+  ASSERT_NE(frame->findChild<QStatusBar*>(), nullptr);
+  EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), line);
 }
 
 TEST_F(MainWindowTest, ToolbarHasTheEntriesInOrderWithDistinctImages) {

@@ -82,12 +82,43 @@ TEST_F(RegisterFormTest, FieldsAreNormalisedWhenLeft) {
               "set 100 0\nleave 100\nexpect-control 100 00001\n"
               "set 116 12345678909\nleave 116\nexpect-control 116 123.456.789-09\n"
               "set 116 11222333000181\nleave 116\nexpect-control 116 11.222.333/0001-81\n"
-              "set 116 11222333000182\nleave 116\nexpect-control 116 \"\"\n"
               "set 121 11144477735\nleave 121\nexpect-control 121 111.444.777-35\n"
               "set 108 01310100\nleave 108\nexpect-control 108 01310-100\n"
-              "set 124 31/02/2025\nleave 124\nexpect-control 124 \"\"\n"
+
               "set 131 21\nleave 131\nexpect-control 131 \"21 - Pessoa Física, exceto segurado "
               "especial\"\n");
+}
+
+// A value refused on leaving its control is kept, selected, with a message
+// naming the field; the save stops on it; nothing is written.
+TEST_F(RegisterFormTest, RefusedValuesAreKeptForCorrectionAndStopTheSave) {
+  RunEmployer(kModeNew, -1,
+              "set 100 7\nset 101 NOVA\n"
+              "set 116 11222333000182\nleave 116\nexpect-control 116 11222333000182\n"
+              "set 116 11222333000181\nleave 116\n"
+              "set 124 31/02/2025\nleave 124\nexpect-control 124 31/02/2025\n"
+              "click 300\nanswer no\nclick 2\n");
+  EXPECT_EQ(Output(),
+            "[CPF/CNPJ] CPF/CNPJ inválido. -> ok\n"
+            "[Data início] Data inválida. -> ok\n"
+            "[Data início] Data inválida. -> ok\n"
+            "[Cadastro de Empregador] Deseja salvar as alterações? -> no\n");
+  EXPECT_EQ(test::FileBytes(kEmployerFile), "");
+}
+
+TEST_F(RegisterFormTest, AValueTheRecordWasOpenedWithIsLeftAsStored) {
+  test::WriteFileBytes(kEmployerFile,
+                       test::BuildRecord(EmployerRegister(), {{0, "00001"},
+                                                              {1, "PADARIA"},
+                                                              {16, "11.222.333/0001-81"},
+                                                              {24, "31/02/2025"},
+                                                              {57, "0"}}));
+  RunEmployer(kModeOpen, 0, "set 101 OUTRA\nleave 124\nclick 300\n");
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(Field(0, 24), "31/02/2025");
+  EXPECT_EQ(s_.lastSaved.rfind("Salvo em " + FormatDate(Today()) + " às ", 0), 0u) << s_.lastSaved;
+  EXPECT_NE(s_.lastSaved.find(": Cadastro de Empregador 00001 OUTRA"), std::string::npos)
+      << s_.lastSaved;
 }
 
 TEST(NormalisePIS, TenDigitsDashCheckDigit) {

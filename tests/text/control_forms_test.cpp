@@ -65,6 +65,31 @@ TEST_F(ControlFormsTest, AmountsAreWrittenBackFormatted) {
   EXPECT_EQ(Shown(kFree), "-3,50");
 }
 
+// Text that is not an amount is refused and kept, selected, for correction;
+// the field's label names it. "3.5OO,OO" has letters O for zeros.
+TEST_F(ControlFormsTest, AmountsWithLettersAreRefusedAndKept) {
+  ui::Dialog& d = MakeDialog(
+      "DIALOG VALOR \"Recibo\" 0 0 200 100\n"
+      "LTEXT -1 \"&Valor:\" 0 0 30 8\n"
+      "EDIT 101 \"\" 40 0 50 10\n"
+      "END\n");
+  for (const char* typed : {"3.5OO,OO", "tres mil", "R$ abc"}) {
+    out_.str("");
+    ui::SetText(d, kFree, typed);
+    EXPECT_FALSE(AcceptTypedAmount(d, kFree)) << typed;
+    EXPECT_EQ(Output(), "[Valor] Valor inválido. -> ok\n") << typed;
+    EXPECT_EQ(ui::GetText(d, kFree), typed);
+    EXPECT_TRUE(d.Find(kFree)->allSelected);
+    EXPECT_EQ(d.Focus(), kFree);
+    EXPECT_FALSE(AcceptTypedAmount(d, kFree)) << "the same refusal is not shown twice";
+    EXPECT_EQ(Output(), "[Valor] Valor inválido. -> ok\n") << typed;
+  }
+  for (const char* typed : {"", "  ", "3.500,00", "R$ 1.234,56", "(12,50)", "-7"}) {
+    ui::SetText(d, kFree, typed);
+    EXPECT_TRUE(AcceptTypedAmount(d, kFree)) << typed;
+  }
+}
+
 TEST_F(ControlFormsTest, WholeNumbers) {
   EXPECT_EQ(ReadIntControl(Typed(kFree, " 42abc"), kFree), 42);
   EXPECT_EQ(Shown(kFree), "42");

@@ -159,9 +159,11 @@ void HeadlessBackend::RunModal(Dialog& d) {
   }
 }
 
-// The script ran out while the dialog is open: close it as Esc would; a
-// dialog that refuses is ended all the same, so that a script never hangs.
+// The script ran out while the dialog is open: close it as Esc would,
+// dropping what was not saved without asking; a dialog that refuses is ended
+// all the same, so that a script never hangs.
 void HeadlessBackend::CloseAsEscape(Dialog& d) {
+  d.MarkUnchanged();
   d.Command(kIdCancel);
   if (!d.Ended()) d.End(kIdCancel);
 }
@@ -328,6 +330,7 @@ void HeadlessBackend::ShowDialog(const Dialog& d) {
       out_ << "]";
     }
     if (c.kind == ControlKind::UpDown) out_ << " position=" << c.position;
+    if (c.allSelected) out_ << " selected";
     if (!c.enabled) out_ << " disabled";
     if (!c.visible) out_ << " hidden";
     out_ << "\n";
