@@ -31,7 +31,7 @@ struct LayoutField {
   int position;        // 1-based, as the published layouts count
   int width;
   FieldFormat format;
-  const char* source;  // where the value comes from (or the constant of kFixed)
+  std::string source;  // where the value comes from (or the constant of kFixed)
   bool blankAllowed = false;  // spaces instead of zeros / a date when empty
 };
 
