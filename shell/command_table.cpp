@@ -59,6 +59,7 @@ const CommandEntry kCommands[] = {
     {393, A::Dialog, "BOX393", "", 393, 0, ""},
     {394, A::Dialog, "BOX304", "", 394, 0, ""},
     {410, A::Dialog, "BOX410", "", 410, 0, ""},
+    {411, A::Dialog, "BOX411", "", 411, 0, ""},
     {412, A::Dialog, "BOX410", "", 412, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},

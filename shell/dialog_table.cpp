@@ -3,6 +3,7 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/esocial_dialogs.h"
+#include "efiles/caged/caged_dialog.h"
 #include "efiles/sefip/sefip_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
@@ -82,6 +83,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
     {"BOX410", RunSefipDialog},
+    {"BOX411", RunCagedDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},

@@ -53,6 +53,25 @@ void ReadParty(const RegisterDef& def, const RecordView& r, DeclarerData& out) {
 
 std::string Key10(const std::string& code) { return code.substr(0, 10); }
 
+void FillEmployer(const RegisterDef& def, const RecordView& r, EmployerData& out) {
+  ReadParty(def, r, out);
+  auto f = [&](int i) { return r.Field(def, i); };
+  out.record = r.number;
+  out.key = Key10(f(kEmployerCode));
+  out.cnae = DigitsOnly(f(kEmployerCnae), 7);
+  out.taxClass = f(kEmployerTaxClass);
+  out.size = f(kEmployerSize);
+  out.rat = DigitsOnly(f(kEmployerRat));
+  out.fpas = DigitsOnly(f(kEmployerFpas), 3);
+  out.otherEntities = DigitsOnly(f(kEmployerOtherEntities), 4);
+}
+
+template <typename Visit>
+void ForEachEmployer(Visit visit) {
+  const RegisterDef& def = EmployerRegister();
+  ForEachRecord(def, [&](const RecordView& r) { return visit(def, r); });
+}
+
 }  // namespace
 
 std::string JoinAddress(const std::string& street, const std::string& number,
@@ -78,24 +97,24 @@ bool ReadDeclarer(DeclarerData& out) {
 }
 
 bool ReadEmployerData(long record, EmployerData& out) {
-  const RegisterDef& def = EmployerRegister();
   bool found = false;
-  ForEachRecord(def, [&](const RecordView& r) {
+  ForEachEmployer([&](const RegisterDef& def, const RecordView& r) {
     if (r.number != record) return true;
-    ReadParty(def, r, out);
-    auto f = [&](int i) { return r.Field(def, i); };
-    out.record = record;
-    out.key = Key10(f(kEmployerCode));
-    out.cnae = DigitsOnly(f(kEmployerCnae), 7);
-    out.taxClass = f(kEmployerTaxClass);
-    out.size = f(kEmployerSize);
-    out.rat = DigitsOnly(f(kEmployerRat));
-    out.fpas = DigitsOnly(f(kEmployerFpas), 3);
-    out.otherEntities = DigitsOnly(f(kEmployerOtherEntities), 4);
+    FillEmployer(def, r, out);
     found = true;
     return false;
   });
   return found;
+}
+
+std::vector<EmployerData> ReadEmployers() {
+  std::vector<EmployerData> out;
+  ForEachEmployer([&](const RegisterDef& def, const RecordView& r) {
+    out.emplace_back();
+    FillEmployer(def, r, out.back());
+    return true;
+  });
+  return out;
 }
 
 std::map<std::string, std::vector<WorkerData>> ReadWorkersOf(
@@ -126,6 +145,7 @@ std::map<std::string, std::vector<WorkerData>> ReadWorkersOf(
     w.disability = f(kWorkerDisability);
     w.schooling = f(kWorkerSchooling);
     w.admissionType = f(kWorkerAdmissionType);
+    w.contractType = f(kWorkerContractType);
     w.weeklyHours = f(kWorkerWeeklyHours);
     w.cep = DigitsOnly(f(kWorkerCep), 8);
     w.leavingCause = f(kWorkerLeavingCause);

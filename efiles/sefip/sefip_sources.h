@@ -36,7 +36,7 @@ struct WorkerData {
   std::string category;  // eSocial Tabela 01
   std::string agent;     // field 82, exposure to harmful agents
   std::string cbo;       // of the job title, digits
-  std::string sex, race, disability, schooling, admissionType, weeklyHours, cep;
+  std::string sex, race, disability, schooling, admissionType, contractType, weeklyHours, cep;
   std::string leavingCause;  // Tabela 19
   Date admission, option, birth, leaving;
   double baseSalary = 0;
@@ -47,6 +47,8 @@ struct WorkerData {
 bool ReadDeclarer(DeclarerData& out);
 // The live employer of record n; false when it cannot be read.
 bool ReadEmployerData(long record, EmployerData& out);
+// Every live employer, in file order.
+std::vector<EmployerData> ReadEmployers();
 // The live workers of the employers whose keys are given, by employer key,
 // in file order, with their leaves and CBO.
 std::map<std::string, std::vector<WorkerData>> ReadWorkersOf(const std::set<std::string>& employerKeys);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "efiles/caged/caged_layout.h"
 #include "efiles/sefip/sefip_layout.h"
 
 namespace tv {
@@ -40,7 +41,7 @@ TEST(LayoutDocsTest, ThePageShowsEveryDeclaredRecord) {
   std::ifstream in(TV_ROOT_DIR "/docs/SEFIP_CAGED.md");
   std::stringstream page;
   page << in.rdbuf();
-  for (const auto* layouts : {&SefipLayouts(), &GrrfLayouts()})
+  for (const auto* layouts : {&SefipLayouts(), &GrrfLayouts(), &CagedLayouts()})
     for (const RecordLayout* layout : *layouts) {
       std::string heading = std::string("### ") + layout->file + " record " + layout->record + "\n\n";
       EXPECT_NE(page.str().find(heading + DocTable(*layout)), std::string::npos)

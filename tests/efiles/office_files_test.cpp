@@ -1,10 +1,10 @@
-// SEFIP and GRRF end to end through the program: `tv0 --script` builds the
+// SEFIP, GRRF and CAGED end to end through the program: `tv0 --script` builds the
 // demo office (scripts/demo_data.tvs: a head office and its branch, twenty
 // workers, the receipts of 05/2025) and sefip/office.tvs adds an employer
 // identified by CPF with its CEI, two workers of it (one leaving on
 // 20/05/2025) and an accident leave; then the file is generated from the
-// SEFIP dialog (command 410) or the GRRF one (412) and read back here by the
-// declared layout tables.
+// SEFIP dialog (command 410), the GRRF one (412) or the CAGED one (411) and
+// read back here by the declared layout tables.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/caged/caged_layout.h"
 #include "efiles/layout/layout_file.h"
 #include "efiles/sefip/sefip_layout.h"
 
@@ -151,6 +152,36 @@ TEST_F(SefipOfficeTest, GrrfDeclaresTheTerminationsOnly) {
   EXPECT_EQ(ReadField(kGrrfHeader, lines[0], "tipo_remessa"), "2");
   EXPECT_EQ(ReadField(kGrrfHeader, lines[0], "data_recolhimento"), "30052025");
   EXPECT_EQ(ReadField(kGrrfWorker, lines[2], "pis"), "12098765438");
+}
+
+TEST_F(SefipOfficeTest, CagedDeclaresTheChosenMovementsWithTheirTotalsInRecordA) {
+  std::string out = RunText(
+      "command 411\nset 102 05/2025\nleave 102\nchoose 400 00003\ncheck 191\nclick 300\nclick 2\n");
+  EXPECT_NE(out.find("[CAGED] Arquivo ./Caged.m00 gravado.\\n\\nEstabelecimentos: 1\\nMovimentações: 1"),
+            std::string::npos)
+      << out;
+  std::vector<std::string> lines = Lines("Caged.m00");
+  for (const std::string& l : lines) EXPECT_EQ(l.size(), 240u) << l;
+  EXPECT_EQ(CheckLayoutText(CagedLayouts(), ReadBytes(data_ + "/Caged.m00")), "");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(0, 21), "AL2009  4052025200001");
+  EXPECT_EQ(lines[0].substr(138, 10), "0000100001");  // positions 139 and 144
+  EXPECT_EQ(ReadField(kCagedEstablishment, lines[1], "insc"), "00512345678907");
+  EXPECT_EQ(ReadField(kCagedEstablishment, lines[1], "primeira_declaracao"), "1");
+  EXPECT_EQ(ReadField(kCagedEstablishment, lines[1], "empregados_dia_1"), "00002");
+  EXPECT_EQ(ReadField(kCagedMovement, lines[2], "sequencia"), "00003");
+  EXPECT_EQ(ReadField(kCagedMovement, lines[2], "pis"), "12098765438");
+  EXPECT_EQ(ReadField(kCagedMovement, lines[2], "tipo_movimento"), "31");
+  EXPECT_EQ(ReadField(kCagedMovement, lines[2], "dia_desligamento"), "20");
+  EXPECT_DOUBLE_EQ(ReadCents(kCagedMovement, lines[2], "salario"), 3000.00);
+  EXPECT_EQ(lines[3].substr(0, 1), "Z");
+
+  // A competence without movements: records A and Z, totals zero.
+  RunText("command 411\nset 102 04/2025\nleave 102\nclick 300\nclick 2\n");
+  lines = Lines("Caged.m00");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(138, 10), "0000000000");
+  EXPECT_EQ(Types(lines), "AL Z  ");
 }
 
 // Bad input: the message, and no file under the file's name.
