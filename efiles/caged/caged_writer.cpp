@@ -25,17 +25,7 @@ bool InMonth(const Date& d, const Date& competence) {
   return d.year == competence.year && d.month == competence.month;
 }
 
-std::string Digits8(const Date& d) {
-  if (d.year <= 0) return "";
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
-  return text;
-}
 
-std::string Cut(const std::string& text, size_t width) {
-  std::string plain = StripAccentsText(text);
-  return plain.size() > width ? plain.substr(0, width) : plain;
-}
 
 long Sequence(const LayoutFile& file) { return static_cast<long>(file.LineCount()) + 1; }
 
@@ -49,8 +39,8 @@ FixedLine Declarer(const CagedRun& run, const DeclarerData& d, long establishmen
       .Set("sequencia", 1L)
       .Set("tipo_insc", insc.type)
       .Set("insc", insc.number)
-      .Set("nome", Cut(d.name, 35))
-      .Set("endereco", Cut(d.address, 40))
+      .Set("nome", d.name)
+      .Set("endereco", d.address)
       .Set("cep", d.cep)
       .Set("uf", d.state.substr(0, 2))
       .Set("ddd", d.areaCode)
@@ -86,16 +76,16 @@ FixedLine Establishment(const CagedRun& run, const EmployerData& e, long sequenc
       .Set("primeira_declaracao", run.firstDeclaration ? "1" : "2")
       .Set("alteracao", run.changeEstablishment ? "1" : "2")
       .Set("cep", e.cep)
-      .Set("nome", Cut(e.name, 40))
-      .Set("endereco", Cut(e.address, 40))
-      .Set("bairro", Cut(e.district, 20))
+      .Set("nome", e.name)
+      .Set("endereco", e.address)
+      .Set("bairro", e.district)
       .Set("uf", e.state.substr(0, 2))
       .Set("empregados_dia_1", employees)
       .Set("porte", SizeCode(e))
       .Set("cnae", e.cnae)
       .Set("ddd", e.areaCode)
       .Set("telefone", e.phone)
-      .Set("email", Cut(e.email, 50));
+      .Set("email", e.email);
 }
 
 FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence) {
@@ -111,13 +101,13 @@ FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence)
       .Set("sequencia", sequence)
       .Set("pis", w.pis)
       .Set("sexo", w.sex == "F" ? "2" : "1")
-      .Set("nascimento", Digits8(w.birth))
+      .Set("nascimento", DateDigits(w.birth))
       .Set("instrucao", static_cast<long>(CagedSchooling(w.schooling)))
       .SetCents("salario", w.baseSalary)
       .Set("horas_semana", static_cast<long>(hours > 99 ? 99 : hours))
-      .Set("admissao", Digits8(w.admission))
+      .Set("admissao", DateDigits(w.admission))
       .Set("tipo_movimento", static_cast<long>(type))
-      .Set("nome", Cut(w.name, 40))
+      .Set("nome", w.name)
       .Set("ctps_numero", w.ctpsNumber.size() > 8 ? w.ctpsNumber.substr(w.ctpsNumber.size() - 8) : w.ctpsNumber)
       .Set("ctps_serie", w.ctpsSeries.substr(0, 4))
       .Set("raca_cor", static_cast<long>(CagedRace(w.race)))
@@ -136,8 +126,8 @@ FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence)
 FixedLine Responsible(const DeclarerData& d) {
   FixedLine line(kCagedResponsible);
   std::string cpf = NormaliseCPF(d.cpfCnpj).empty() ? "" : DigitsOnly(d.cpfCnpj);
-  return line.Set("nome", Cut(d.name, 40))
-      .Set("email", Cut(d.email, 50))
+  return line.Set("nome", d.name)
+      .Set("email", d.email)
       .Set("cpf", cpf)
       .Set("telefone", (d.areaCode + d.phone).substr(0, 9));
 }
@@ -192,11 +182,7 @@ bool WriteCaged(ui::Window* owner, const CagedRun& run, CagedResult& result) {
   }
   file.Append(Responsible(declarer));
   file.Line(0) = Declarer(run, declarer, result.establishments, result.movements).Text();
-  std::string fault = file.Commit();
-  if (!fault.empty()) {
-    ui::MessageBox(owner, fault + "\n\nO arquivo não foi gravado.", "CAGED", ui::kIconError);
-    return false;
-  }
+  if (!CommitOrRefuse(owner, file, "CAGED")) return false;
   ui::MessageBox(owner,
                  "Arquivo " + result.path + " gravado.\n\nEstabelecimentos: " +
                      std::to_string(result.establishments) +

@@ -55,7 +55,7 @@ std::string FormatField(const LayoutField& f, const std::string& value) {
     case FieldFormat::kFixed:
       return Fit(f, f.source, false, ' ');
     case FieldFormat::kAlpha:
-      return Fit(f, AlphaText(value), false, ' ');
+      return Fit(f, AlphaText(value).substr(0, static_cast<size_t>(f.width)), false, ' ');
     case FieldFormat::kDate:
     case FieldFormat::kMonth:
       if (value.empty()) return blank;
@@ -143,6 +143,13 @@ std::string FixedLine::Text() const {
   for (size_t i = 0; i < layout_.fields.size(); ++i)
     line += FormatField(layout_.fields[i], values_[i]);
   return line;
+}
+
+std::string DateDigits(const Date& d) {
+  if (d.year <= 0) return "";
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
+  return text;
 }
 
 std::string ReadField(const RecordLayout& layout, const std::string& line,

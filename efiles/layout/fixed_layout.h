@@ -10,7 +10,8 @@
 //   kNumeric  digits right-aligned and zero-filled; an empty value gives
 //             zeros, or spaces where the field allows blanks
 //   kAlpha    text left-justified and space-padded, upper case, accents
-//             stripped, anything outside printable ASCII a space
+//             stripped, anything outside printable ASCII a space; a longer
+//             text is cut to the width (names, addresses)
 //   kDate     DDMMYYYY, a real calendar day; blank (spaces) when allowed
 //   kMonth    YYYYMM, month 01 to 12 (13 where the field allows it)
 //   kCents    an amount in cents, right-aligned and zero-filled, never
@@ -21,6 +22,8 @@
 // Latin-1 and as UTF-8.
 #include <string>
 #include <vector>
+
+#include "text/dates.h"
 
 namespace tv {
 
@@ -66,6 +69,9 @@ class FixedLine {
   const RecordLayout& layout_;
   std::vector<std::string> values_;
 };
+
+// DDMMYYYY of a date, "" for the empty date: the value of a kDate field.
+std::string DateDigits(const Date& d);
 
 // The raw characters of a field in a line (empty when the line is short).
 std::string ReadField(const RecordLayout& layout, const std::string& line,

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ui/message_box.h"
+
 namespace tv {
 
 namespace {
@@ -38,6 +40,13 @@ std::string CheckLayoutText(const std::vector<const RecordLayout*>& layouts,
     if (!fault.empty()) return "Linha " + std::to_string(number) + ": " + fault;
   }
   return "";
+}
+
+bool CommitOrRefuse(ui::Window* owner, LayoutFile& file, const std::string& caption) {
+  std::string fault = file.Commit();
+  if (fault.empty()) return true;
+  ui::MessageBox(owner, fault + "\n\nO arquivo não foi gravado.", caption, ui::kIconError);
+  return false;
 }
 
 LayoutFile::LayoutFile(std::string path, std::vector<const RecordLayout*> layouts)

@@ -10,6 +10,7 @@
 
 #include "efiles/layout/fixed_layout.h"
 #include "platform/sys/file.h"
+#include "platform/ui/window.h"
 
 namespace tv {
 
@@ -47,6 +48,10 @@ class LayoutFile {
   std::vector<std::string> lines_;
   sys::File part_;
 };
+
+// Commits the file; when it does not hold, shows the reason and "O arquivo
+// não foi gravado." (the caption names the file) and returns false.
+bool CommitOrRefuse(ui::Window* owner, LayoutFile& file, const std::string& caption);
 
 // The layout of the line among `layouts` by its record type; null when none.
 const RecordLayout* LayoutOfLine(const std::vector<const RecordLayout*>& layouts,

@@ -33,12 +33,6 @@ constexpr const char* kPhilanthropicFpas = "639";
 
 bool IsMonth13(const Date& competence) { return competence.month == 13; }
 
-std::string Digits8(const Date& d) {
-  if (d.year <= 0) return "";
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%04d", d.day, d.month, d.year);
-  return text;
-}
 
 std::string Phone(const DeclarerData& p) {
   if (p.phone.empty()) return "";
@@ -46,19 +40,14 @@ std::string Phone(const DeclarerData& p) {
 }
 
 void SetParty(FixedLine& line, const DeclarerData& p) {
-  line.Set("logradouro", p.address.substr(0, 50))
-      .Set("bairro", p.district.substr(0, 20))
+  line.Set("logradouro", p.address)
+      .Set("bairro", p.district)
       .Set("cep", p.cep)
-      .Set("cidade", p.city.substr(0, 20))
-      .Set("uf", p.state.substr(0, 2))
+      .Set("cidade", p.city)
+      .Set("uf", p.state)
       .Set("telefone", Phone(p));
 }
 
-// The "%-Ns" of a name: the first characters that fit.
-std::string Cut(const std::string& text, size_t width) {
-  std::string plain = StripAccentsText(text);
-  return plain.size() > width ? plain.substr(0, width) : plain;
-}
 
 bool SimplesOption(const EmployerData& e) {
   std::string cls = DigitsOnly(e.taxClass);
@@ -70,9 +59,9 @@ FixedLine Header(const SefipRun& run, const DeclarerData& d) {
   SefipInscription insc = SefipInscriptionOf(d.cpfCnpj, d.cei, run.grrf ? "1x2" : "132");
   line.Set("tipo_insc_responsavel", insc.type)
       .Set("insc_responsavel", insc.number)
-      .Set("nome_responsavel", Cut(d.name, 30))
-      .Set("contato", Cut(d.contact, 20))
-      .Set("email", Cut(d.email, 60));
+      .Set("nome_responsavel", d.name)
+      .Set("contato", d.contact)
+      .Set("email", d.email);
   SetParty(line, d);
   if (run.grrf) return line.Set("data_recolhimento", run.inssDate);
   char competence[8];
@@ -104,7 +93,7 @@ std::string GpsCode(const SefipInscription& insc, bool simples) {
 FixedLine Company(const SefipRun& run, const SefipCompany& c, const SefipInscription& insc) {
   const EmployerData& e = c.employer;
   FixedLine line(run.grrf ? kGrrfCompany : kSefipCompany);
-  line.Set("tipo_insc", insc.type).Set("insc", insc.number).Set("nome", Cut(e.name, 40));
+  line.Set("tipo_insc", insc.type).Set("insc", insc.number).Set("nome", e.name);
   SetParty(line, e);
   bool simples = SimplesOption(e);
   line.Set("cnae", e.cnae).Set("simples", simples ? "2" : "1").Set("fpas", e.fpas);
@@ -136,9 +125,9 @@ void SetIdentification(FixedLine& line, const SefipInscription& company, const G
   line.Set("tipo_insc_empresa", company.type)
       .Set("insc_empresa", company.number)
       .Set("pis", w.pis)
-      .Set("data_admissao", Digits8(w.admission))
+      .Set("data_admissao", DateDigits(w.admission))
       .Set("categoria", static_cast<long>(l.category))
-      .Set("nome", Cut(w.name, 70));
+      .Set("nome", w.name);
 }
 
 // 01-04 by exposure, 05-08 the same with multiple links; blank for a single
@@ -163,8 +152,8 @@ FixedLine Worker(const SefipRun& run, const SefipInscription& company, const Gfi
     line.Set("ctps_numero", number).Set("ctps_serie", w.ctpsSeries.substr(0, 5));
   }
   bool noOption = notEmployed || cat == 11 || cat == 12 || (cat >= 19 && cat <= 21) || cat == 26;
-  if (!noOption) line.Set("data_opcao", Digits8(w.option.year > 0 ? w.option : w.admission));
-  if (!notEmployed && cat != 11) line.Set("data_nascimento", Digits8(w.birth));
+  if (!noOption) line.Set("data_opcao", DateDigits(w.option.year > 0 ? w.option : w.admission));
+  if (!notEmployed && cat != 11) line.Set("data_nascimento", DateDigits(w.birth));
   line.Set("cbo", "0" + w.cbo.substr(0, 4));
   bool month13 = IsMonth13(run.competence);
   if (!month13) line.SetCents("remuneracao_sem_13", l.remuneration);
@@ -186,7 +175,7 @@ FixedLine Movement(const SefipInscription& company, const GfipLine& l, const Sef
   FixedLine line(kSefipMovement);
   SetIdentification(line, company, l);
   return line.Set("codigo_movimentacao", m.code)
-      .Set("data_movimentacao", Digits8(m.date))
+      .Set("data_movimentacao", DateDigits(m.date))
       .Set("indicador_fgts", TerminationWithGrrf(m.code) ? "S" : "");
 }
 
@@ -287,11 +276,7 @@ bool WriteSefipFile(ui::Window* owner, const SefipRun& run, SefipResult& result)
     result.workers += c.totals.workers;
   }
   file.Append(FixedLine(kSefipTrailer));
-  std::string fault = file.Commit();
-  if (!fault.empty()) {
-    ui::MessageBox(owner, fault + "\n\nO arquivo não foi gravado.", caption, ui::kIconError);
-    return false;
-  }
+  if (!CommitOrRefuse(owner, file, caption)) return false;
   ui::MessageBox(owner,
                  "Arquivo " + result.path + " gravado.\n\nEmpresas: " +
                      std::to_string(result.companies) +
