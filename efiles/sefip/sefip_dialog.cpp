@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "efiles/sefip/sefip_check_window.h"
 #include "efiles/sefip/sefip_writer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -19,7 +20,7 @@ namespace {
 enum : int {
   kCompetence = 102, kCollectionCode = 106, kModality = 107, kWorkers = 133, kRemuneration = 134,
   kFamilyAllowance = 135, kMaternityPay = 136, kThirteenth = 137, kDeducted = 138,
-  kFgtsDate = 140, kInssDate = 141, kNote = 151, kEmployers = 400, kGenerate = 300,
+  kFgtsDate = 140, kInssDate = 141, kNote = 151, kEmployers = 400, kGenerate = 300, kCheck = 302,
 };
 
 // FGTS is collected through FGTS Digital from this competence on
@@ -107,6 +108,14 @@ long RunSefipDialog(ui::Window* owner, Session& s) {
     }
     if (e.id == kEmployers && e.notify == ui::Notify::SelChange) {
       ShowTotals(d, grrf, records);
+      return true;
+    }
+    if (e.id == kCheck && e.notify == ui::Notify::Clicked) {
+      SefipRun run = ReadRun(d, grrf, records);
+      std::vector<SefipCompany> companies;
+      std::map<std::string, std::vector<WorkerData>> workers;
+      if (run.competence.year > 0 && ReadSefipCompanies(&d, run, companies, workers))
+        RunSefipCheckWindow(&d, companies, run.competence);
       return true;
     }
     if (e.id == kGenerate && e.notify == ui::Notify::Clicked) {

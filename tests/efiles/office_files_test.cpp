@@ -78,6 +78,18 @@ class SefipOfficeTest : public ::testing::Test {
   std::string root_, data_;
 };
 
+// The words after `start` on the line of `text` that begins with it, single
+// spaced.
+std::string LineWith(const std::string& text, const std::string& start) {
+  size_t at = text.find("\n" + start);
+  if (at == std::string::npos) return "(no line " + start + ")";
+  at += 1 + start.size();
+  std::istringstream words(text.substr(at, text.find('\n', at) - at));
+  std::string word, out;
+  while (words >> word) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
 std::string Types(const std::vector<std::string>& lines) {
   std::string types;
   for (const std::string& l : lines) types += l.substr(0, 2) + " ";
@@ -137,6 +149,30 @@ TEST_F(SefipOfficeTest, WritesTheChosenEmployersInTheLayoutsOrderAndAmounts) {
   EXPECT_EQ(ReadField(kSefipMovement, lines[13], "codigo_movimentacao"), "Z2");
   EXPECT_EQ(ReadField(kSefipMovement, lines[12], "pis"), ReadField(kSefipWorker, lines[11], "pis"));
   EXPECT_FALSE(Exists(data_ + "/Sefip.re.part"));
+}
+
+// "Conferência" lists the figures of the file per company and worker and
+// prints them to the PDF printer.
+TEST_F(SefipOfficeTest, TheCheckReportShowsTheFiguresOfTheFile) {
+  std::string out = RunText(
+      "command 410\nset 102 05/2025\nleave 102\nchoose 400 00003\nclick 302\n"
+      "expect-control 400 \"\"\npick PDF\nanswer no\nclick 301\nclick 2\nclick 2\n");
+  std::string pdf = root_ + "/home/Tavu/Arquivos/Tirvano.pdf";
+  ASSERT_TRUE(Exists(pdf)) << out;
+  std::string text;
+  FILE* pipe = popen(("pdftotext -layout " + pdf + " - 2>/dev/null").c_str(), "r");
+  char block[4096];
+  for (size_t n; pipe && (n = fread(block, 1, sizeof block, pipe)) > 0;) text.append(block, n);
+  if (pipe) pclose(pipe);
+  EXPECT_NE(text.find("=2 00512345678907 JOSÉ CARLOS PEREIRA"), std::string::npos) << text;
+  // INSS withheld, by hand on the 2025 table: MARIA 1.518,00 x 7,5 % =
+  // 113,85 plus 482,00 x 9 % = 43,38, 157,23; PEDRO the same on his 2.000,00
+  // and 1.250,00 x 7,5 % = 93,75 on the thirteenth, 250,98.
+  EXPECT_EQ(LineWith(text, "12012345672 MARIA DAS DORES SILVA"),
+            "2.000,00 0,00 157,23 0,00");
+  EXPECT_EQ(LineWith(text, "12098765438 PEDRO ÁLVARES NUNES"),
+            "2.000,00 1.250,00 250,98 1.250,00");
+  EXPECT_EQ(LineWith(text, "Total       2 trabalhadores"), "4.000,00 1.250,00 408,21 1.250,00");
 }
 
 TEST_F(SefipOfficeTest, GrrfDeclaresTheTerminationsOnly) {
