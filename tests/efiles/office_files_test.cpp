@@ -175,6 +175,27 @@ TEST_F(SefipOfficeTest, TheCheckReportShowsTheFiguresOfTheFile) {
   EXPECT_EQ(LineWith(text, "Total       2 trabalhadores"), "4.000,00 1.250,00 408,21 1.250,00");
 }
 
+// Month 13: the thirteenth-salary receipts generated for the head office,
+// then its SEFIP. The FGTS indicator of record 00 is blank and modality 1
+// becomes 2 (written "1"); the workers declare the thirteenth salary alone:
+// KARINA LACERDA QUEIROZ, salary 3.900,00 since 2012, 12/12 of it.
+TEST_F(SefipOfficeTest, MonthThirteenDeclaresTheThirteenthSalaryAlone) {
+  RunText("command 301\nset 102 13/2025\nleave 102\nanswer yes\nclick 300\nclick 2\n");
+  std::string out = RunText(
+      "command 410\nset 102 13/2025\nleave 102\nchoose 400 00001\nclick 300\nclick 2\n");
+  EXPECT_NE(out.find("Empresas: 1\\nTrabalhadores: 12"), std::string::npos) << out;
+  std::vector<std::string> lines = Lines("Sefip.re");
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(CheckLayoutText(SefipLayouts(), ReadBytes(data_ + "/Sefip.re")), "");
+  EXPECT_EQ(ReadField(kSefipHeader, lines[0], "competencia"), "202513");
+  EXPECT_EQ(ReadField(kSefipHeader, lines[0], "indicador_fgts"), " ");
+  EXPECT_EQ(ReadField(kSefipHeader, lines[0], "modalidade"), "1");
+  EXPECT_EQ(ReadField(kSefipWorker, lines[2], "nome").substr(0, 22), "KARINA LACERDA QUEIROZ");
+  EXPECT_EQ(ReadField(kSefipWorker, lines[2], "remuneracao_sem_13"), std::string(15, ' '));
+  EXPECT_DOUBLE_EQ(ReadCents(kSefipWorker, lines[2], "remuneracao_13"), 3900.00);
+  EXPECT_DOUBLE_EQ(ReadCents(kSefipWorker, lines[2], "base_13_gps"), 3900.00);
+}
+
 TEST_F(SefipOfficeTest, GrrfDeclaresTheTerminationsOnly) {
   std::string out = RunText(
       "command 412\nset 102 05/2025\nleave 102\nset 141 30052025\nchoose 400 00003\n"
