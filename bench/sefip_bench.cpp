@@ -63,12 +63,13 @@ void WriteDataFolder() {
       const int n = (e - 1) * gWorkersEach + i + 1;
       char code[16];
       std::snprintf(code, sizeof code, "%06d", n);
-      workers += test::BuildRecord(WorkerRegister(), {{kWorkerCode, code},
-                                                      {kWorkerName, std::string("TRABALHADOR ") + code},
-                                                      {19, Pis(n)},
-                                                      {kWorkerEmployer, key},
-                                                      {68, "01/01/2020"},
-                                                      {81, "101"}});
+      workers +=
+          test::BuildRecord(WorkerRegister(), {{kWorkerCode, code},
+                                               {kWorkerName, std::string("TRABALHADOR ") + code},
+                                               {19, Pis(n)},
+                                               {kWorkerEmployer, key},
+                                               {68, "01/01/2020"},
+                                               {81, "101"}});
       StoredReceipt r;
       r.workerKey = code;
       r.baseSalary = 1600 + (n % 50) * 100;

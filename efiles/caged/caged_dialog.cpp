@@ -15,8 +15,12 @@ namespace tv {
 namespace {
 
 enum : int {
-  kCompetence = 102, kFirstDeclaration = 191, kChangeDeclarer = 192, kChangeEstablishment = 193,
-  kMovements = 400, kGenerate = 300,
+  kCompetence = 102,
+  kFirstDeclaration = 191,
+  kChangeDeclarer = 192,
+  kChangeEstablishment = 193,
+  kMovements = 400,
+  kGenerate = 300,
 };
 
 // What the list shows and what its lines stand for.
@@ -63,7 +67,8 @@ long RunCagedDialog(ui::Window* owner, Session& s) {
       run.changeDeclarer = ui::IsChecked(d, kChangeDeclarer);
       run.changeEstablishment = ui::IsChecked(d, kChangeEstablishment);
       for (int i = 0; i < static_cast<int>(list.movements.size()); ++i)
-        if (ui::IsChosen(d, kMovements, i)) run.chosen.push_back(list.movements[static_cast<size_t>(i)]);
+        if (ui::IsChosen(d, kMovements, i))
+          run.chosen.push_back(list.movements[static_cast<size_t>(i)]);
       run.employers = list.employers;
       run.workers = &list.workers;
       CagedResult result;

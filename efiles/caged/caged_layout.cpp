@@ -9,7 +9,9 @@ using F = FieldFormat;
 }  // namespace
 
 const RecordLayout kCagedDeclarer{
-    "CAGED", "A", kCagedLineLength,
+    "CAGED",
+    "A",
+    kCagedLineLength,
     {{"tipo", 1, 1, F::kFixed, "A"},
      {"leiaute", 2, 7, F::kFixed, "L2009"},
      {"meio", 9, 1, F::kFixed, "4"},
@@ -31,7 +33,9 @@ const RecordLayout kCagedDeclarer{
      {"brancos", 149, 92, F::kFixed, ""}}};
 
 const RecordLayout kCagedEstablishment{
-    "CAGED", "B", kCagedLineLength,
+    "CAGED",
+    "B",
+    kCagedLineLength,
     {{"tipo", 1, 1, F::kFixed, "B"},
      {"tipo_insc", 2, 1, F::kNumeric, "employer field 16/17, mask 1x2"},
      {"insc", 3, 14, F::kNumeric, "employer field 16/17"},
@@ -53,7 +57,9 @@ const RecordLayout kCagedEstablishment{
      {"brancos_2", 214, 27, F::kFixed, ""}}};
 
 const RecordLayout kCagedMovement{
-    "CAGED", "C", kCagedLineLength,
+    "CAGED",
+    "C",
+    kCagedLineLength,
     {{"tipo", 1, 1, F::kFixed, "C"},
      {"tipo_insc", 2, 1, F::kNumeric, "employer field 16/17, mask 1x2"},
      {"insc", 3, 14, F::kNumeric, "employer field 16/17"},
@@ -91,7 +97,9 @@ const RecordLayout kCagedMovement{
      {"brancos_3", 214, 27, F::kFixed, ""}}};
 
 const RecordLayout kCagedResponsible{
-    "CAGED", "Z", kCagedLineLength,
+    "CAGED",
+    "Z",
+    kCagedLineLength,
     {{"tipo", 1, 1, F::kFixed, "Z"},
      {"nome", 2, 40, F::kAlpha, "responsible field 1"},
      {"email", 42, 50, F::kAlpha, "responsible field 22"},
@@ -100,8 +108,8 @@ const RecordLayout kCagedResponsible{
      {"telefone", 232, 9, F::kAlpha, "responsible fields 18 and 19, digits"}}};
 
 const std::vector<const RecordLayout*>& CagedLayouts() {
-  static const std::vector<const RecordLayout*> layouts = {
-      &kCagedDeclarer, &kCagedEstablishment, &kCagedMovement, &kCagedResponsible};
+  static const std::vector<const RecordLayout*> layouts = {&kCagedDeclarer, &kCagedEstablishment,
+                                                           &kCagedMovement, &kCagedResponsible};
   return layouts;
 }
 

@@ -25,8 +25,6 @@ bool InMonth(const Date& d, const Date& competence) {
   return d.year == competence.year && d.month == competence.month;
 }
 
-
-
 long Sequence(const LayoutFile& file) { return static_cast<long>(file.LineCount()) + 1; }
 
 FixedLine Declarer(const CagedRun& run, const DeclarerData& d, long establishments,
@@ -66,8 +64,7 @@ long EmployeesOnTheFirst(const std::vector<WorkerData>& workers, const Date& com
   return count;
 }
 
-FixedLine Establishment(const CagedRun& run, const EmployerData& e, long sequence,
-                        long employees) {
+FixedLine Establishment(const CagedRun& run, const EmployerData& e, long sequence, long employees) {
   SefipInscription insc = SefipInscriptionOf(e.cpfCnpj, e.cei, "1x2");
   FixedLine line(kCagedEstablishment);
   return line.Set("tipo_insc", insc.type)
@@ -92,7 +89,7 @@ FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence)
   const WorkerData& w = *m.worker;
   SefipInscription insc = SefipInscriptionOf(e.cpfCnpj, e.cei, "1x2");
   int hours = std::atoi(w.weeklyHours.c_str());
-  int type = m.kind == 'T' ? CagedLeaving(w.leavingCause)
+  int type = m.kind == 'T'   ? CagedLeaving(w.leavingCause)
              : m.kind == 'O' ? 70
                              : CagedAdmission(w.admissionType, w.contractType);
   FixedLine line(kCagedMovement);
@@ -108,7 +105,8 @@ FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence)
       .Set("admissao", DateDigits(w.admission))
       .Set("tipo_movimento", static_cast<long>(type))
       .Set("nome", w.name)
-      .Set("ctps_numero", w.ctpsNumber.size() > 8 ? w.ctpsNumber.substr(w.ctpsNumber.size() - 8) : w.ctpsNumber)
+      .Set("ctps_numero",
+           w.ctpsNumber.size() > 8 ? w.ctpsNumber.substr(w.ctpsNumber.size() - 8) : w.ctpsNumber)
       .Set("ctps_serie", w.ctpsSeries.substr(0, 4))
       .Set("raca_cor", static_cast<long>(CagedRace(w.race)))
       .Set("deficiente", w.disability == "S" ? "1" : "2")
@@ -119,7 +117,8 @@ FixedLine Movement(const EmployerData& e, const CagedMovement& m, long sequence)
       .Set("cep_residencia", w.cep)
       .Set("intermitente", w.category == kIntermittentCategory ? "1" : "2")
       .Set("parcial", hours > 0 && hours <= kPartTimeHours ? "1" : "2");
-  if (m.kind == 'T' && w.leaving.year > 0) line.Set("dia_desligamento", static_cast<long>(w.leaving.day));
+  if (m.kind == 'T' && w.leaving.year > 0)
+    line.Set("dia_desligamento", static_cast<long>(w.leaving.day));
   return line;
 }
 
@@ -144,7 +143,8 @@ std::vector<CagedMovement> CagedMovementsOf(const Date& competence,
   std::vector<CagedMovement> out;
   for (const EmployerData& e : employers)
     for (const WorkerData& w : workers[e.key]) {
-      bool transfer = w.admissionType.size() == 1 && w.admissionType[0] >= '2' && w.admissionType[0] <= '5';
+      bool transfer =
+          w.admissionType.size() == 1 && w.admissionType[0] >= '2' && w.admissionType[0] <= '5';
       if (InMonth(w.admission, competence)) out.push_back({e.record, &w, transfer ? 'O' : 'A'});
       if (InMonth(w.leaving, competence)) out.push_back({e.record, &w, 'T'});
     }
@@ -171,7 +171,8 @@ bool WriteCaged(ui::Window* owner, const CagedRun& run, CagedResult& result) {
     for (const CagedMovement& m : run.chosen) {
       if (m.employerRecord != e.record) continue;
       if (first) {
-        long employees = run.workers ? EmployeesOnTheFirst((*run.workers)[e.key], run.competence) : 0;
+        long employees =
+            run.workers ? EmployeesOnTheFirst((*run.workers)[e.key], run.competence) : 0;
         file.Append(Establishment(run, e, Sequence(file), employees));
         ++result.establishments;
         first = false;
@@ -184,8 +185,8 @@ bool WriteCaged(ui::Window* owner, const CagedRun& run, CagedResult& result) {
   file.Line(0) = Declarer(run, declarer, result.establishments, result.movements).Text();
   if (!CommitOrRefuse(owner, file, "CAGED")) return false;
   ui::MessageBox(owner,
-                 "Arquivo " + result.path + " gravado.\n\nEstabelecimentos: " +
-                     std::to_string(result.establishments) +
+                 "Arquivo " + result.path +
+                     " gravado.\n\nEstabelecimentos: " + std::to_string(result.establishments) +
                      "\nMovimentações: " + std::to_string(result.movements),
                  "CAGED", ui::kIconInformation);
   return true;

@@ -29,12 +29,13 @@ std::vector<CagedMovement> CagedMovementsOf(const Date& competence,
 
 struct CagedRun {
   Date competence;
-  bool firstDeclaration = false;  // check box 191
-  bool changeDeclarer = false;    // check box 192
-  bool changeEstablishment = false;  // check box 193
+  bool firstDeclaration = false;      // check box 191
+  bool changeDeclarer = false;        // check box 192
+  bool changeEstablishment = false;   // check box 193
   std::vector<CagedMovement> chosen;  // in list order
   std::vector<EmployerData> employers;
-  std::map<std::string, std::vector<WorkerData>>* workers = nullptr;  // every worker, for the count on the 1st
+  std::map<std::string, std::vector<WorkerData>>* workers =
+      nullptr;  // every worker, for the count on the 1st
   std::string folder = ".";
 };
 

@@ -116,8 +116,7 @@ const LayoutField* RecordLayout::Find(const std::string& name) const {
   return nullptr;
 }
 
-FixedLine::FixedLine(const RecordLayout& layout)
-    : layout_(layout), values_(layout.fields.size()) {}
+FixedLine::FixedLine(const RecordLayout& layout) : layout_(layout), values_(layout.fields.size()) {}
 
 FixedLine& FixedLine::Set(const std::string& name, const std::string& value) {
   const LayoutField* f = layout_.Find(name);
@@ -170,13 +169,12 @@ std::string CheckLine(const RecordLayout& layout, const std::string& line) {
     return Where(layout) + ": linha de " + std::to_string(line.size()) +
            " caracteres, o leiaute pede " + std::to_string(layout.length) + ".";
   for (const LayoutField& f : layout.fields) {
-    std::string text = line.substr(static_cast<size_t>(f.position - 1),
-                                   static_cast<size_t>(f.width));
+    std::string text =
+        line.substr(static_cast<size_t>(f.position - 1), static_cast<size_t>(f.width));
     std::string fault = FieldFault(f, text);
     if (!fault.empty())
-      return Where(layout) + ", campo \"" + f.name + "\" (posição " +
-             std::to_string(f.position) + ", " + std::to_string(f.width) + " caracteres): \"" +
-             text + "\" " + fault + ".";
+      return Where(layout) + ", campo \"" + f.name + "\" (posição " + std::to_string(f.position) +
+             ", " + std::to_string(f.width) + " caracteres): \"" + text + "\" " + fault + ".";
   }
   return "";
 }
@@ -185,13 +183,13 @@ std::string CheckLayoutTable(const RecordLayout& layout) {
   int next = 1;
   for (const LayoutField& f : layout.fields) {
     if (f.position != next || f.width <= 0)
-      return Where(layout) + ": campo \"" + f.name + "\" na posição " +
-             std::to_string(f.position) + ", esperada " + std::to_string(next) + ".";
+      return Where(layout) + ": campo \"" + f.name + "\" na posição " + std::to_string(f.position) +
+             ", esperada " + std::to_string(next) + ".";
     next += f.width;
   }
   if (next != layout.length + 1)
-    return Where(layout) + ": os campos somam " + std::to_string(next - 1) + " caracteres, o leiaute pede " +
-           std::to_string(layout.length) + ".";
+    return Where(layout) + ": os campos somam " + std::to_string(next - 1) +
+           " caracteres, o leiaute pede " + std::to_string(layout.length) + ".";
   return "";
 }
 

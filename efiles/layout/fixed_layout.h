@@ -30,11 +30,11 @@ namespace tv {
 enum class FieldFormat { kNumeric, kAlpha, kDate, kMonth, kCents, kFixed };
 
 struct LayoutField {
-  const char* name;    // short name shown in messages and in docs/
-  int position;        // 1-based, as the published layouts count
+  const char* name;  // short name shown in messages and in docs/
+  int position;      // 1-based, as the published layouts count
   int width;
   FieldFormat format;
-  std::string source;  // where the value comes from (or the constant of kFixed)
+  std::string source;         // where the value comes from (or the constant of kFixed)
   bool blankAllowed = false;  // spaces instead of zeros / a date when empty
 };
 
@@ -74,8 +74,7 @@ class FixedLine {
 std::string DateDigits(const Date& d);
 
 // The raw characters of a field in a line (empty when the line is short).
-std::string ReadField(const RecordLayout& layout, const std::string& line,
-                      const std::string& name);
+std::string ReadField(const RecordLayout& layout, const std::string& line, const std::string& name);
 // A kCents field as an amount in reais (0 when blank).
 double ReadCents(const RecordLayout& layout, const std::string& line, const std::string& name);
 

@@ -39,18 +39,33 @@ SefipLeaveMovement SefipLeaveCodes(const std::string& reason, long days) {
   bool shortLeave = days <= 15;
   if (r == 1) return shortLeave ? SefipLeaveMovement{"O3", "Z6"} : SefipLeaveMovement{"O1", "Z2"};
   if (r == 3) return shortLeave ? SefipLeaveMovement{"P3", "Z5"} : SefipLeaveMovement{"P1", "Z5"};
-  static const std::map<int, const char*> maternity = {{17, "Q1"}, {33, "Q1"}, {35, "Q1"},
-                                                       {18, "Q2"}, {19, "Q3"}, {20, "Q4"},
-                                                       {43, "Q4"}};
+  static const std::map<int, const char*> maternity = {
+      {17, "Q1"}, {33, "Q1"}, {35, "Q1"}, {18, "Q2"}, {19, "Q3"}, {20, "Q4"}, {43, "Q4"}};
   auto q = maternity.find(r);
   if (q != maternity.end()) return {q->second, "Z1"};
   switch (r) {
-    case 29: return {"R", "Z4"};
-    case 6: return {"U3", ""};
-    case 24: case 28: return {"W", "Z5"};
-    case 5: case 21: case 22: case 27: case 30: case 37: case 41: return {"X", "Z5"};
-    case 10: case 15: case 16: case 23: return {};  // paid leave and vacation: no movement
-    default: return {"Y", "Z5"};
+    case 29:
+      return {"R", "Z4"};
+    case 6:
+      return {"U3", ""};
+    case 24:
+    case 28:
+      return {"W", "Z5"};
+    case 5:
+    case 21:
+    case 22:
+    case 27:
+    case 30:
+    case 37:
+    case 41:
+      return {"X", "Z5"};
+    case 10:
+    case 15:
+    case 16:
+    case 23:
+      return {};  // paid leave and vacation: no movement
+    default:
+      return {"Y", "Z5"};
   }
 }
 
@@ -61,16 +76,31 @@ bool SefipCodeNeedsBase(const std::string& code, const Date& competence) {
 
 std::string SefipLeavingCode(const std::string& cause, int category) {
   switch (std::atoi(cause.c_str())) {
-    case 1: return "H";
-    case 2: case 3: case 14: case 17: return category == kDomesticCategory ? "I4" : "I1";
-    case 5: return "I2";
-    case 6: return "I3";
-    case 4: case 7: return "J";
-    case 10: return "S2";
-    case 11: case 12: return "N2";
-    case 18: return "U1";
-    case 33: return "I5";
-    default: return "L";
+    case 1:
+      return "H";
+    case 2:
+    case 3:
+    case 14:
+    case 17:
+      return category == kDomesticCategory ? "I4" : "I1";
+    case 5:
+      return "I2";
+    case 6:
+      return "I3";
+    case 4:
+    case 7:
+      return "J";
+    case 10:
+      return "S2";
+    case 11:
+    case 12:
+      return "N2";
+    case 18:
+      return "U1";
+    case 33:
+      return "I5";
+    default:
+      return "L";
   }
 }
 

@@ -18,9 +18,21 @@ namespace tv {
 namespace {
 
 enum : int {
-  kCompetence = 102, kCollectionCode = 106, kModality = 107, kWorkers = 133, kRemuneration = 134,
-  kFamilyAllowance = 135, kMaternityPay = 136, kThirteenth = 137, kDeducted = 138,
-  kFgtsDate = 140, kInssDate = 141, kNote = 151, kEmployers = 400, kGenerate = 300, kCheck = 302,
+  kCompetence = 102,
+  kCollectionCode = 106,
+  kModality = 107,
+  kWorkers = 133,
+  kRemuneration = 134,
+  kFamilyAllowance = 135,
+  kMaternityPay = 136,
+  kThirteenth = 137,
+  kDeducted = 138,
+  kFgtsDate = 140,
+  kInssDate = 141,
+  kNote = 151,
+  kEmployers = 400,
+  kGenerate = 300,
+  kCheck = 302,
 };
 
 // FGTS is collected through FGTS Digital from this competence on
@@ -33,8 +45,8 @@ std::vector<long> FillEmployers(ui::Dialog& d) {
   const RegisterDef& def = EmployerRegister();
   ForEachRecord(def, [&](const RecordView& r) {
     ui::AddItem(d, kEmployers,
-                PadRight(r.Field(def, kEmployerCode), 11) + PadRight(r.Field(def, kEmployerName), 41) +
-                    r.Field(def, kEmployerDocument));
+                PadRight(r.Field(def, kEmployerCode), 11) +
+                    PadRight(r.Field(def, kEmployerName), 41) + r.Field(def, kEmployerDocument));
     records.push_back(r.number);
     return true;
   });
@@ -58,11 +70,13 @@ SefipRun ReadRun(ui::Dialog& d, bool grrf, const std::vector<long>& records) {
 }
 
 void ShowNote(ui::Dialog& d, const Date& competence) {
-  bool digital = competence.year > 0 &&
-                 competence.year * 100 + (competence.month > 12 ? 12 : competence.month) >= kFgtsDigitalFrom;
-  ui::SetText(d, kNote, digital ? "A partir da competência 03/2024 o FGTS é recolhido pelo FGTS "
-                                  "Digital; o arquivo vale para a Previdência e para retificações."
-                                : "");
+  bool digital =
+      competence.year > 0 &&
+      competence.year * 100 + (competence.month > 12 ? 12 : competence.month) >= kFgtsDigitalFrom;
+  ui::SetText(d, kNote,
+              digital ? "A partir da competência 03/2024 o FGTS é recolhido pelo FGTS "
+                        "Digital; o arquivo vale para a Previdência e para retificações."
+                      : "");
 }
 
 // The counts and amounts of the employer under the cursor.

@@ -99,47 +99,48 @@ const RecordLayout kSefipHeader{
           {"brancos_fim", 342, 18, F::kFixed, ""},
           {"fim", 360, 1, F::kFixed, "*"}})};
 
-const RecordLayout kGrrfHeader{"GRRF", "00", kSefipLineLength,
-                               Join(HeaderStart("2"),
-                                    {{"data_recolhimento", 292, 8, F::kDate, "dialog: control 141", true},
-                                     {"brancos_fim", 300, 60, F::kFixed, ""},
-                                     {"fim", 360, 1, F::kFixed, "*"}})};
+const RecordLayout kGrrfHeader{
+    "GRRF", "00", kSefipLineLength,
+    Join(HeaderStart("2"), {{"data_recolhimento", 292, 8, F::kDate, "dialog: control 141", true},
+                            {"brancos_fim", 300, 60, F::kFixed, ""},
+                            {"fim", 360, 1, F::kFixed, "*"}})};
 
 const RecordLayout kSefipCompany{
     "SEFIP", "10", kSefipLineLength,
-    Join(CompanyStart(),
-         {{"alteracao_endereco", 206, 1, F::kFixed, "n"},
-          {"cnae", 207, 7, F::kNumeric, "employer field 30"},
-          {"alteracao_cnae", 214, 1, F::kAlpha, "competence against 12/2008"},
-          {"aliquota_rat", 215, 2, F::kNumeric, "employer field 34", true},
-          {"centralizacao", 217, 1, F::kNumeric, "0: no centralisation"},
-          {"simples", 218, 1, F::kNumeric, "employer tax regime"},
-          {"fpas", 219, 3, F::kNumeric, "employer field 47"},
-          {"outras_entidades", 222, 4, F::kNumeric, "employer field 49", true},
-          {"codigo_gps", 226, 4, F::kNumeric, "collection code"},
-          {"isencao_filantropia", 230, 5, F::kNumeric, "FPAS 639", true},
-          {"salario_familia", 235, 15, F::kCents, "receipts: item 251", true},
-          {"salario_maternidade", 250, 15, F::kCents, "receipts: item 234", true},
-          {"contrib_13", 265, 15, F::kFixed, std::string(15, '0')},
-          {"indicador_valor", 280, 1, F::kFixed, "0"},
-          {"valor_13", 281, 14, F::kFixed, std::string(14, '0')},
-          {"banco", 295, 3, F::kFixed, ""},
-          {"agencia", 298, 4, F::kFixed, ""},
-          {"conta", 302, 9, F::kFixed, ""},
-          {"zeros_fim", 311, 45, F::kFixed, std::string(45, '0')},
-          {"brancos_fim", 356, 4, F::kFixed, ""},
-          {"fim", 360, 1, F::kFixed, "*"}})};
+    Join(CompanyStart(), {{"alteracao_endereco", 206, 1, F::kFixed, "n"},
+                          {"cnae", 207, 7, F::kNumeric, "employer field 30"},
+                          {"alteracao_cnae", 214, 1, F::kAlpha, "competence against 12/2008"},
+                          {"aliquota_rat", 215, 2, F::kNumeric, "employer field 34", true},
+                          {"centralizacao", 217, 1, F::kNumeric, "0: no centralisation"},
+                          {"simples", 218, 1, F::kNumeric, "employer tax regime"},
+                          {"fpas", 219, 3, F::kNumeric, "employer field 47"},
+                          {"outras_entidades", 222, 4, F::kNumeric, "employer field 49", true},
+                          {"codigo_gps", 226, 4, F::kNumeric, "collection code"},
+                          {"isencao_filantropia", 230, 5, F::kNumeric, "FPAS 639", true},
+                          {"salario_familia", 235, 15, F::kCents, "receipts: item 251", true},
+                          {"salario_maternidade", 250, 15, F::kCents, "receipts: item 234", true},
+                          {"contrib_13", 265, 15, F::kFixed, std::string(15, '0')},
+                          {"indicador_valor", 280, 1, F::kFixed, "0"},
+                          {"valor_13", 281, 14, F::kFixed, std::string(14, '0')},
+                          {"banco", 295, 3, F::kFixed, ""},
+                          {"agencia", 298, 4, F::kFixed, ""},
+                          {"conta", 302, 9, F::kFixed, ""},
+                          {"zeros_fim", 311, 45, F::kFixed, std::string(45, '0')},
+                          {"brancos_fim", 356, 4, F::kFixed, ""},
+                          {"fim", 360, 1, F::kFixed, "*"}})};
 
-const RecordLayout kGrrfCompany{"GRRF", "10", kSefipLineLength,
-                                Join(CompanyStart(),
-                                     {{"cnae", 206, 7, F::kNumeric, "employer field 30"},
-                                      {"simples", 213, 1, F::kNumeric, "employer tax regime"},
-                                      {"fpas", 214, 3, F::kNumeric, "employer field 47"},
-                                      {"brancos_fim", 217, 143, F::kFixed, ""},
-                                      {"fim", 360, 1, F::kFixed, "*"}})};
+const RecordLayout kGrrfCompany{
+    "GRRF", "10", kSefipLineLength,
+    Join(CompanyStart(), {{"cnae", 206, 7, F::kNumeric, "employer field 30"},
+                          {"simples", 213, 1, F::kNumeric, "employer tax regime"},
+                          {"fpas", 214, 3, F::kNumeric, "employer field 47"},
+                          {"brancos_fim", 217, 143, F::kFixed, ""},
+                          {"fim", 360, 1, F::kFixed, "*"}})};
 
 const RecordLayout kSefipCompanyExtra{
-    "SEFIP", "12", kSefipLineLength,
+    "SEFIP",
+    "12",
+    kSefipLineLength,
     {{"tipo", 1, 2, F::kFixed, "12"},
      {"tipo_insc", 3, 1, F::kNumeric, "employer field 16/17, mask 1x2"},
      {"insc", 4, 14, F::kNumeric, "employer field 16/17"},
@@ -170,23 +171,24 @@ const RecordLayout kSefipMovement{
           {"brancos_fim", 135, 225, F::kFixed, ""},
           {"fim", 360, 1, F::kFixed, "*"}})};
 
-const RecordLayout kSefipTrailer{"SEFIP", "90", kSefipLineLength,
+const RecordLayout kSefipTrailer{"SEFIP",
+                                 "90",
+                                 kSefipLineLength,
                                  {{"tipo", 1, 2, F::kFixed, "90"},
                                   {"marca", 3, 51, F::kFixed, std::string(51, '9')},
                                   {"brancos", 54, 306, F::kFixed, ""},
                                   {"fim", 360, 1, F::kFixed, "*"}}};
 
 const std::vector<const RecordLayout*>& SefipLayouts() {
-  static const std::vector<const RecordLayout*> layouts = {
-      &kSefipHeader, &kSefipCompany, &kSefipCompanyExtra, &kSefipWorker, &kSefipMovement,
-      &kSefipTrailer};
+  static const std::vector<const RecordLayout*> layouts = {&kSefipHeader,       &kSefipCompany,
+                                                           &kSefipCompanyExtra, &kSefipWorker,
+                                                           &kSefipMovement,     &kSefipTrailer};
   return layouts;
 }
 
 const std::vector<const RecordLayout*>& GrrfLayouts() {
-  static const std::vector<const RecordLayout*> layouts = {&kGrrfHeader, &kGrrfCompany,
-                                                           &kGrrfWorker, &kSefipMovement,
-                                                           &kSefipTrailer};
+  static const std::vector<const RecordLayout*> layouts = {
+      &kGrrfHeader, &kGrrfCompany, &kGrrfWorker, &kSefipMovement, &kSefipTrailer};
   return layouts;
 }
 

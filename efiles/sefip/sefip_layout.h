@@ -11,15 +11,15 @@ namespace tv {
 
 constexpr int kSefipLineLength = 360;
 
-extern const RecordLayout kSefipHeader;     // 00, SEFIP mode
-extern const RecordLayout kGrrfHeader;      // 00, GRRF mode
-extern const RecordLayout kSefipCompany;    // 10, SEFIP mode
-extern const RecordLayout kGrrfCompany;     // 10, GRRF mode
+extern const RecordLayout kSefipHeader;        // 00, SEFIP mode
+extern const RecordLayout kGrrfHeader;         // 00, GRRF mode
+extern const RecordLayout kSefipCompany;       // 10, SEFIP mode
+extern const RecordLayout kGrrfCompany;        // 10, GRRF mode
 extern const RecordLayout kSefipCompanyExtra;  // 12
-extern const RecordLayout kSefipWorker;     // 30
-extern const RecordLayout kGrrfWorker;      // 40: the fields of 30
-extern const RecordLayout kSefipMovement;   // 32
-extern const RecordLayout kSefipTrailer;    // 90
+extern const RecordLayout kSefipWorker;        // 30
+extern const RecordLayout kGrrfWorker;         // 40: the fields of 30
+extern const RecordLayout kSefipMovement;      // 32
+extern const RecordLayout kSefipTrailer;       // 90
 
 // The records of each mode, for LayoutFile and the tests' reader.
 const std::vector<const RecordLayout*>& SefipLayouts();

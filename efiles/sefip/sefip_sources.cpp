@@ -15,21 +15,47 @@ namespace {
 
 // Fields shared by the employer and the responsible-person records.
 enum PartyField : int {
-  kPartyName = 1, kPartyContact = 2, kPartyStreet = 3, kPartyNumber = 4, kPartyComplement = 5,
-  kPartyDistrict = 7, kPartyCep = 8, kPartyCity = 9, kPartyState = 10, kPartyCpfCnpj = 16,
-  kPartyCei = 17, kPartyAreaCode = 18, kPartyPhone = 19, kPartyEmail = 22,
+  kPartyName = 1,
+  kPartyContact = 2,
+  kPartyStreet = 3,
+  kPartyNumber = 4,
+  kPartyComplement = 5,
+  kPartyDistrict = 7,
+  kPartyCep = 8,
+  kPartyCity = 9,
+  kPartyState = 10,
+  kPartyCpfCnpj = 16,
+  kPartyCei = 17,
+  kPartyAreaCode = 18,
+  kPartyPhone = 19,
+  kPartyEmail = 22,
 };
 
 enum EmployerExtraField : int {
-  kEmployerCnae = 30, kEmployerSize = 32, kEmployerRat = 34, kEmployerFpas = 47,
+  kEmployerCnae = 30,
+  kEmployerSize = 32,
+  kEmployerRat = 34,
+  kEmployerFpas = 47,
   kEmployerOtherEntities = 49,
 };
 
 enum WorkerExtraField : int {
-  kWorkerCep = 8, kWorkerCpf = 18, kWorkerPis = 19, kWorkerCtpsNumber = 20,
-  kWorkerCtpsSeries = 21, kWorkerCtpsState = 22, kWorkerBirth = 29, kWorkerSex = 39,
-  kWorkerRace = 40, kWorkerDisability = 41, kWorkerSchooling = 42, kWorkerOptionDate = 69,
-  kWorkerCategory = 81, kWorkerAgent = 82, kWorkerJobTitle = 87, kWorkerWeeklyHours = 89,
+  kWorkerCep = 8,
+  kWorkerCpf = 18,
+  kWorkerPis = 19,
+  kWorkerCtpsNumber = 20,
+  kWorkerCtpsSeries = 21,
+  kWorkerCtpsState = 22,
+  kWorkerBirth = 29,
+  kWorkerSex = 39,
+  kWorkerRace = 40,
+  kWorkerDisability = 41,
+  kWorkerSchooling = 42,
+  kWorkerOptionDate = 69,
+  kWorkerCategory = 81,
+  kWorkerAgent = 82,
+  kWorkerJobTitle = 87,
+  kWorkerWeeklyHours = 89,
 };
 
 enum JobTitleField : int { kJobCode = 0, kJobEmployer = 3, kJobCbo = 4 };

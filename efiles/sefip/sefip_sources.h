@@ -51,7 +51,8 @@ bool ReadEmployerData(long record, EmployerData& out);
 std::vector<EmployerData> ReadEmployers();
 // The live workers of the employers whose keys are given, by employer key,
 // in file order, with their leaves and CBO.
-std::map<std::string, std::vector<WorkerData>> ReadWorkersOf(const std::set<std::string>& employerKeys);
+std::map<std::string, std::vector<WorkerData>> ReadWorkersOf(
+    const std::set<std::string>& employerKeys);
 
 // Fields 3, 4 and 5 joined by single spaces, empty parts left out.
 std::string JoinAddress(const std::string& street, const std::string& number,

@@ -19,7 +19,9 @@ constexpr int kOtherLinkBaseItem = 962, kOtherLinkThirteenthItem = 963;
 
 int Month(const Date& d) { return d.year * 100 + (d.month > 12 ? 12 : d.month); }
 
-Date FirstDay(const Date& competence) { return {1, competence.month > 12 ? 12 : competence.month, competence.year}; }
+Date FirstDay(const Date& competence) {
+  return {1, competence.month > 12 ? 12 : competence.month, competence.year};
+}
 Date LastDay(const Date& competence) {
   Date first = FirstDay(competence);
   return {DaysInMonth(first.year, first.month), first.month, first.year};
@@ -67,7 +69,8 @@ void AddReceipt(const StoredReceipt& receipt, const PayItemCatalog& items, const
     if (e.code == kMaternityPayItem) line.maternityPay += amount;
     if (e.code == kMaternityThirteenthItem) line.maternityThirteenth += amount;
     if (e.code >= kFirstInssItem && e.code <= kLastInssItem) line.deducted += amount;
-    if (e.code == kOtherLinkBaseItem || e.code == kOtherLinkThirteenthItem) line.multipleLinks = true;
+    if (e.code == kOtherLinkBaseItem || e.code == kOtherLinkThirteenthItem)
+      line.multipleLinks = true;
   }
   ReceiptBases bases = ComputeBases(entries);
   line.remuneration += bases.fgts[0];

@@ -21,17 +21,17 @@ struct SefipMovement {
 // One worker as records 30/40 and 32 declare it.
 struct GfipLine {
   const WorkerData* worker = nullptr;
-  int category = 1;               // SEFIP category
-  double remuneration = 0;        // FGTS base 1 of the final receipt
-  double thirteenth = 0;          // FGTS base 2
-  double deducted = 0;            // INSS withheld (500 to 509), for multiple links
-  double inssBase = 0;            // employer INSS base 1
-  double thirteenthBase = 0;      // employer INSS base 2
-  double familyAllowance = 0;     // item 251
-  double maternityPay = 0;        // item 234
-  double maternityThirteenth = 0; // item 343
-  bool multipleLinks = false;     // the receipt brings another link's base (962/963)
-  bool ownBase = false;           // a leave code of the competence asks for the base
+  int category = 1;                // SEFIP category
+  double remuneration = 0;         // FGTS base 1 of the final receipt
+  double thirteenth = 0;           // FGTS base 2
+  double deducted = 0;             // INSS withheld (500 to 509), for multiple links
+  double inssBase = 0;             // employer INSS base 1
+  double thirteenthBase = 0;       // employer INSS base 2
+  double familyAllowance = 0;      // item 251
+  double maternityPay = 0;         // item 234
+  double maternityThirteenth = 0;  // item 343
+  bool multipleLinks = false;      // the receipt brings another link's base (962/963)
+  bool ownBase = false;            // a leave code of the competence asks for the base
   std::vector<SefipMovement> movements;
 };
 
@@ -46,8 +46,8 @@ std::vector<GfipLine> SomaGfip(const std::vector<WorkerData>& workers,
 
 // The company totals the dialog shows for the selected company.
 struct GfipTotals {
-  long workers = 0;          // control 133
-  double remuneration = 0;   // control 134: remuneration without thirteenth
+  long workers = 0;            // control 133
+  double remuneration = 0;     // control 134: remuneration without thirteenth
   double familyAllowance = 0;  // control 135
   double maternityPay = 0;     // control 136
   double thirteenth = 0;       // control 137

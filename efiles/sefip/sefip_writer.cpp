@@ -1,8 +1,8 @@
 #include "efiles/sefip/sefip_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -33,7 +33,6 @@ constexpr const char* kPhilanthropicFpas = "639";
 
 bool IsMonth13(const Date& competence) { return competence.month == 13; }
 
-
 std::string Phone(const DeclarerData& p) {
   if (p.phone.empty()) return "";
   return ZeroFillLeft(p.areaCode, 4) + ZeroFillLeft(p.phone, 8);
@@ -47,7 +46,6 @@ void SetParty(FixedLine& line, const DeclarerData& p) {
       .Set("uf", p.state)
       .Set("telefone", Phone(p));
 }
-
 
 bool SimplesOption(const EmployerData& e) {
   std::string cls = DigitsOnly(e.taxClass);
@@ -65,16 +63,19 @@ FixedLine Header(const SefipRun& run, const DeclarerData& d) {
   SetParty(line, d);
   if (run.grrf) return line.Set("data_recolhimento", run.inssDate);
   char competence[8];
-  std::snprintf(competence, sizeof competence, "%04d%02d", run.competence.year, run.competence.month);
-  line.Set("competencia", competence).Set("codigo_recolhimento", static_cast<long>(run.collectionCode));
+  std::snprintf(competence, sizeof competence, "%04d%02d", run.competence.year,
+                run.competence.month);
+  line.Set("competencia", competence)
+      .Set("codigo_recolhimento", static_cast<long>(run.collectionCode));
   std::string fgtsIndicator;
   if (!IsMonth13(run.competence) && run.collectionCode != kCooperativeCode)
     fgtsIndicator = run.modality == 4 ? "5" : run.fgtsDate.empty() ? "1" : "2";
-  std::string modality = run.modality == 1 || run.modality == 4 ? ""
-                         : run.modality == 2 || run.modality == 3 ? "1" : "9";
+  std::string modality = run.modality == 1 || run.modality == 4   ? ""
+                         : run.modality == 2 || run.modality == 3 ? "1"
+                                                                  : "9";
   std::string inssIndicator = DeclarationOnlyCode(run.collectionCode) ? "3"
-                              : run.inssDate.empty()                 ? "1"
-                                                                     : "2";
+                              : run.inssDate.empty()                  ? "1"
+                                                                      : "2";
   SefipInscription supplier = SefipInscriptionOf(d.cpfCnpj, d.cei, "132");
   return line.Set("indicador_fgts", fgtsIndicator)
       .Set("modalidade", modality)
@@ -100,7 +101,9 @@ FixedLine Company(const SefipRun& run, const SefipCompany& c, const SefipInscrip
   if (run.grrf) return line;
   bool declaration = DeclarationOnlyCode(run.collectionCode);
   bool noRat = declaration || run.collectionCode == kConstructionCode || e.fpas == kPublicBodyFpas;
-  std::string otherEntities = simples ? "0000" : declaration ? "" : ZeroFillLeft(e.otherEntities, 4);
+  std::string otherEntities = simples       ? "0000"
+                              : declaration ? ""
+                                            : ZeroFillLeft(e.otherEntities, 4);
   return line.Set("alteracao_cnae", IsMonth13(run.competence) ? "" : "N")
       .Set("aliquota_rat", noRat || e.rat.empty() ? "" : e.rat.substr(0, 1) + "0")
       .Set("centralizacao", "0")
@@ -148,7 +151,8 @@ FixedLine Worker(const SefipRun& run, const SefipInscription& company, const Gfi
   bool notEmployed = SefipNotEmployed(cat);
   bool noCard = notEmployed || cat == 5 || cat == 11 || cat == 12 || (cat >= 19 && cat <= 21);
   if (!noCard && !w.ctpsNumber.empty()) {
-    std::string number = w.ctpsNumber.size() > 7 ? w.ctpsNumber.substr(w.ctpsNumber.size() - 7) : w.ctpsNumber;
+    std::string number =
+        w.ctpsNumber.size() > 7 ? w.ctpsNumber.substr(w.ctpsNumber.size() - 7) : w.ctpsNumber;
     line.Set("ctps_numero", number).Set("ctps_serie", w.ctpsSeries.substr(0, 5));
   }
   bool noOption = notEmployed || cat == 11 || cat == 12 || (cat >= 19 && cat <= 21) || cat == 26;
@@ -278,8 +282,8 @@ bool WriteSefipFile(ui::Window* owner, const SefipRun& run, SefipResult& result)
   file.Append(FixedLine(kSefipTrailer));
   if (!CommitOrRefuse(owner, file, caption)) return false;
   ui::MessageBox(owner,
-                 "Arquivo " + result.path + " gravado.\n\nEmpresas: " +
-                     std::to_string(result.companies) +
+                 "Arquivo " + result.path +
+                     " gravado.\n\nEmpresas: " + std::to_string(result.companies) +
                      "\nTrabalhadores: " + std::to_string(result.workers),
                  caption, ui::kIconInformation);
   return true;

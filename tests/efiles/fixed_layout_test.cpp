@@ -11,7 +11,9 @@
 namespace tv {
 namespace {
 
-const RecordLayout kDemo{"DEMO", "D1", 40,
+const RecordLayout kDemo{"DEMO",
+                         "D1",
+                         40,
                          {{"tipo", 1, 2, FieldFormat::kFixed, "D1"},
                           {"codigo", 3, 5, FieldFormat::kNumeric, "code"},
                           {"nome", 8, 10, FieldFormat::kAlpha, "name"},
@@ -20,8 +22,11 @@ const RecordLayout kDemo{"DEMO", "D1", 40,
                           {"valor", 32, 8, FieldFormat::kCents, "amount", true},
                           {"fim", 40, 1, FieldFormat::kFixed, "*"}}};
 
-const RecordLayout kTrailer{"DEMO", "D9", 4, {{"tipo", 1, 2, FieldFormat::kFixed, "D9"},
-                                              {"brancos", 3, 2, FieldFormat::kFixed, ""}}};
+const RecordLayout kTrailer{
+    "DEMO",
+    "D9",
+    4,
+    {{"tipo", 1, 2, FieldFormat::kFixed, "D9"}, {"brancos", 3, 2, FieldFormat::kFixed, ""}}};
 
 TEST(FixedLayoutTest, WritesEachFormatAndReadsItBack) {
   std::string line = FixedLine(kDemo)
@@ -50,19 +55,31 @@ TEST(FixedLayoutTest, RefusesLinesOutOfTheirLayoutNamingRecordAndField) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {3, "0A", "DEMO, registro D1, campo \"codigo\" (posição 3, 5 caracteres): \"00A00\" não é numérico."},
-      {17, "31022024", "DEMO, registro D1, campo \"data\" (posição 18, 8 caracteres): \"31022024\" não é uma data."},
-      {25, "202400", "DEMO, registro D1, campo \"competencia\" (posição 26, 6 caracteres): \"202400\" não é uma competência."},
-      {31, "1,00    ", "DEMO, registro D1, campo \"valor\" (posição 32, 8 caracteres): \"1,00    \" não é numérico."},
-      {7, "abc", "DEMO, registro D1, campo \"nome\" (posição 8, 10 caracteres): \"abc       \" tem caractere inválido."},
-      {39, "#", "DEMO, registro D1, campo \"fim\" (posição 40, 1 caracteres): \"#\" não é o texto fixo do leiaute."},
+      {3, "0A",
+       "DEMO, registro D1, campo \"codigo\" (posição 3, 5 caracteres): \"00A00\" não é numérico."},
+      {17, "31022024",
+       "DEMO, registro D1, campo \"data\" (posição 18, 8 caracteres): \"31022024\" não é uma "
+       "data."},
+      {25, "202400",
+       "DEMO, registro D1, campo \"competencia\" (posição 26, 6 caracteres): \"202400\" não é uma "
+       "competência."},
+      {31, "1,00    ",
+       "DEMO, registro D1, campo \"valor\" (posição 32, 8 caracteres): \"1,00    \" não é "
+       "numérico."},
+      {7, "abc",
+       "DEMO, registro D1, campo \"nome\" (posição 8, 10 caracteres): \"abc       \" tem caractere "
+       "inválido."},
+      {39, "#",
+       "DEMO, registro D1, campo \"fim\" (posição 40, 1 caracteres): \"#\" não é o texto fixo do "
+       "leiaute."},
   };
   for (const Case& c : cases) {
     std::string bad = good;
     bad.replace(c.at, c.bytes.size(), c.bytes);
     EXPECT_EQ(CheckLine(kDemo, bad), c.message) << c.bytes;
   }
-  EXPECT_EQ(CheckLine(kDemo, good + " "), "DEMO, registro D1: linha de 41 caracteres, o leiaute pede 40.");
+  EXPECT_EQ(CheckLine(kDemo, good + " "),
+            "DEMO, registro D1: linha de 41 caracteres, o leiaute pede 40.");
   EXPECT_EQ(CheckLayoutTable(kDemo), "");
   RecordLayout gap = kDemo;
   gap.fields[2].position = 9;
@@ -85,16 +102,16 @@ TEST_F(LayoutFileTest, FileAppearsOnlyWhenWholeAndReadBack) {
     EXPECT_FALSE(Exists(path));
     EXPECT_EQ(file.Commit(), "");
   }
-  EXPECT_EQ(test::ReadFileBytes(path),
-            "D100007                  202401        *\r\nD9  \r\n");
+  EXPECT_EQ(test::ReadFileBytes(path), "D100007                  202401        *\r\nD9  \r\n");
   EXPECT_FALSE(Exists(path + ".part"));
 
   LayoutFile bad(Folder() + "/bad.txt", {&kDemo, &kTrailer});
   ASSERT_TRUE(bad.Open());
   bad.Append(FixedLine(kDemo).Set("competencia", "202401"));
   bad.Line(0).replace(2, 1, "X");
-  EXPECT_EQ(bad.Commit(), "Linha 1: DEMO, registro D1, campo \"codigo\" (posição 3, 5 caracteres): "
-                          "\"X0000\" não é numérico.");
+  EXPECT_EQ(bad.Commit(),
+            "Linha 1: DEMO, registro D1, campo \"codigo\" (posição 3, 5 caracteres): "
+            "\"X0000\" não é numérico.");
   EXPECT_FALSE(Exists(Folder() + "/bad.txt"));
   EXPECT_FALSE(Exists(Folder() + "/bad.txt.part"));
 

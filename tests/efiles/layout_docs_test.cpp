@@ -13,12 +13,18 @@ namespace {
 
 const char* FormatName(FieldFormat f) {
   switch (f) {
-    case FieldFormat::kNumeric: return "numeric";
-    case FieldFormat::kAlpha: return "text";
-    case FieldFormat::kDate: return "date DDMMYYYY";
-    case FieldFormat::kMonth: return "month YYYYMM";
-    case FieldFormat::kCents: return "amount in cents";
-    case FieldFormat::kFixed: return "constant";
+    case FieldFormat::kNumeric:
+      return "numeric";
+    case FieldFormat::kAlpha:
+      return "text";
+    case FieldFormat::kDate:
+      return "date DDMMYYYY";
+    case FieldFormat::kMonth:
+      return "month YYYYMM";
+    case FieldFormat::kCents:
+      return "amount in cents";
+    case FieldFormat::kFixed:
+      return "constant";
   }
   return "";
 }
@@ -43,9 +49,11 @@ TEST(LayoutDocsTest, ThePageShowsEveryDeclaredRecord) {
   page << in.rdbuf();
   for (const auto* layouts : {&SefipLayouts(), &GrrfLayouts(), &CagedLayouts()})
     for (const RecordLayout* layout : *layouts) {
-      std::string heading = std::string("### ") + layout->file + " record " + layout->record + "\n\n";
+      std::string heading =
+          std::string("### ") + layout->file + " record " + layout->record + "\n\n";
       EXPECT_NE(page.str().find(heading + DocTable(*layout)), std::string::npos)
-          << "docs/SEFIP_CAGED.md should hold:\n" << heading << DocTable(*layout);
+          << "docs/SEFIP_CAGED.md should hold:\n"
+          << heading << DocTable(*layout);
     }
 }
 

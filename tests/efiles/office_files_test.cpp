@@ -38,7 +38,8 @@ class SefipOfficeTest : public ::testing::Test {
     root_ = mkdtemp(pattern);
     data_ = root_ + "/data";
     std::system(("mkdir -p " + data_ + " " + root_ + "/home").c_str());
-    ASSERT_NE(Run(TV_ROOT_DIR "/scripts/demo_data.tvs").find("Recibos gerados: 20"), std::string::npos);
+    ASSERT_NE(Run(TV_ROOT_DIR "/scripts/demo_data.tvs").find("Recibos gerados: 20"),
+              std::string::npos);
     ASSERT_NE(Run(TV_ROOT_DIR "/tests/efiles/sefip/office.tvs").find("Recibos gerados: 2"),
               std::string::npos);
   }
@@ -46,8 +47,8 @@ class SefipOfficeTest : public ::testing::Test {
 
   // The program's output (its message boxes) for a script file.
   std::string Run(const std::string& script) {
-    std::string command = "cd " + data_ + " && HOME=" + root_ + "/home " TV0_PATH " --script " +
-                          script + " 2>&1";
+    std::string command =
+        "cd " + data_ + " && HOME=" + root_ + "/home " TV0_PATH " --script " + script + " 2>&1";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     char block[4096];
@@ -119,7 +120,8 @@ TEST_F(SefipOfficeTest, WritesTheChosenEmployersInTheLayoutsOrderAndAmounts) {
   // Workers by PIS within the company.
   for (size_t i = 3; i < 16; ++i)
     if (lines[i].compare(0, 2, "30") == 0 && lines[i - 1].compare(0, 2, "30") == 0)
-      EXPECT_LT(ReadField(kSefipWorker, lines[i - 1], "pis"), ReadField(kSefipWorker, lines[i], "pis"));
+      EXPECT_LT(ReadField(kSefipWorker, lines[i - 1], "pis"),
+                ReadField(kSefipWorker, lines[i], "pis"));
 
   // Amounts from the stored receipts, by hand:
   //   MARIA DAS DORES SILVA, salary 2.000,00 as fixed item 001, the whole
@@ -168,10 +170,8 @@ TEST_F(SefipOfficeTest, TheCheckReportShowsTheFiguresOfTheFile) {
   // INSS withheld, by hand on the 2025 table: MARIA 1.518,00 x 7,5 % =
   // 113,85 plus 482,00 x 9 % = 43,38, 157,23; PEDRO the same on his 2.000,00
   // and 1.250,00 x 7,5 % = 93,75 on the thirteenth, 250,98.
-  EXPECT_EQ(LineWith(text, "12012345672 MARIA DAS DORES SILVA"),
-            "2.000,00 0,00 157,23 0,00");
-  EXPECT_EQ(LineWith(text, "12098765438 PEDRO ÁLVARES NUNES"),
-            "2.000,00 1.250,00 250,98 1.250,00");
+  EXPECT_EQ(LineWith(text, "12012345672 MARIA DAS DORES SILVA"), "2.000,00 0,00 157,23 0,00");
+  EXPECT_EQ(LineWith(text, "12098765438 PEDRO ÁLVARES NUNES"), "2.000,00 1.250,00 250,98 1.250,00");
   EXPECT_EQ(LineWith(text, "Total       2 trabalhadores"), "4.000,00 1.250,00 408,21 1.250,00");
 }
 
@@ -181,8 +181,8 @@ TEST_F(SefipOfficeTest, TheCheckReportShowsTheFiguresOfTheFile) {
 // KARINA LACERDA QUEIROZ, salary 3.900,00 since 2012, 12/12 of it.
 TEST_F(SefipOfficeTest, MonthThirteenDeclaresTheThirteenthSalaryAlone) {
   RunText("command 301\nset 102 13/2025\nleave 102\nanswer yes\nclick 300\nclick 2\n");
-  std::string out = RunText(
-      "command 410\nset 102 13/2025\nleave 102\nchoose 400 00001\nclick 300\nclick 2\n");
+  std::string out =
+      RunText("command 410\nset 102 13/2025\nleave 102\nchoose 400 00001\nclick 300\nclick 2\n");
   EXPECT_NE(out.find("Empresas: 1\\nTrabalhadores: 12"), std::string::npos) << out;
   std::vector<std::string> lines = Lines("Sefip.re");
   ASSERT_GT(lines.size(), 3u);
@@ -214,8 +214,9 @@ TEST_F(SefipOfficeTest, GrrfDeclaresTheTerminationsOnly) {
 TEST_F(SefipOfficeTest, CagedDeclaresTheChosenMovementsWithTheirTotalsInRecordA) {
   std::string out = RunText(
       "command 411\nset 102 05/2025\nleave 102\nchoose 400 00003\ncheck 191\nclick 300\nclick 2\n");
-  EXPECT_NE(out.find("[CAGED] Arquivo ./Caged.m00 gravado.\\n\\nEstabelecimentos: 1\\nMovimentações: 1"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("[CAGED] Arquivo ./Caged.m00 gravado.\\n\\nEstabelecimentos: 1\\nMovimentações: 1"),
+      std::string::npos)
       << out;
   std::vector<std::string> lines = Lines("Caged.m00");
   for (const std::string& l : lines) EXPECT_EQ(l.size(), 240u) << l;
@@ -255,8 +256,9 @@ TEST_F(SefipOfficeTest, RefusesBadInputAndLeavesNoFile) {
       "set 200 10/05/2025\nleave 200\nchoose 201 07\nclick 325\nchoose 213 1\nset 214 1600\n"
       "leave 214\nclick 300\ncommand 410\nset 102 05/2025\nleave 102\nchoose 400 00003\n"
       "click 300\nclick 2\n");
-  EXPECT_NE(out.find("[SEFIP] Trabalhador 00033 LUCAS SEM PIS: sem PIS.\\n\\nO arquivo não foi gravado."),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("[SEFIP] Trabalhador 00033 LUCAS SEM PIS: sem PIS.\\n\\nO arquivo não foi gravado."),
+      std::string::npos)
       << out;
   EXPECT_FALSE(Exists(data_ + "/Sefip.re"));
   EXPECT_FALSE(Exists(data_ + "/Sefip.re.part"));

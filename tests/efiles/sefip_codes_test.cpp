@@ -1,7 +1,8 @@
 // The declared SEFIP records and the codes they take from the registers.
+#include "efiles/sefip/sefip_codes.h"
+
 #include <gtest/gtest.h>
 
-#include "efiles/sefip/sefip_codes.h"
 #include "efiles/sefip/sefip_inscription.h"
 #include "efiles/sefip/sefip_layout.h"
 
@@ -52,9 +53,9 @@ TEST(SefipCodesTest, MovementCodesAndTheirCompetenceRules) {
     const char* code;
     const char* back;
   } leaves[] = {
-      {"01", 16, "O1", "Z2"}, {"01", 15, "O3", "Z6"}, {"03", 20, "P1", "Z5"},
+      {"01", 16, "O1", "Z2"}, {"01", 15, "O3", "Z6"},  {"03", 20, "P1", "Z5"},
       {"03", 10, "P3", "Z5"}, {"17", 120, "Q1", "Z1"}, {"18", 60, "Q2", "Z1"},
-      {"29", 300, "R", "Z4"}, {"21", 30, "X", "Z5"},  {"15", 30, "", ""},
+      {"29", 300, "R", "Z4"}, {"21", 30, "X", "Z5"},   {"15", 30, "", ""},
       {"10", 5, "", ""},      {"99", 3, "Y", "Z5"},
   };
   for (const Case& c : leaves) {
