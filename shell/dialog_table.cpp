@@ -2,8 +2,8 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
-#include "efiles/esocial_dialogs.h"
 #include "efiles/caged/caged_dialog.h"
+#include "efiles/esocial_dialogs.h"
 #include "efiles/sefip/sefip_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"

@@ -157,7 +157,7 @@ bool WriteCaged(ui::Window* owner, const CagedRun& run, CagedResult& result) {
     ui::MessageBox(owner, "É obrigatório informar a competência.", "CAGED", ui::kIconError);
     return false;
   }
-  result.path = run.folder + "/" + kCagedFile;
+  result.path = PathIn(run.folder, kCagedFile);
   LayoutFile file(result.path, CagedLayouts());
   if (!file.Open()) {
     ui::MessageBox(owner, "Não foi possível abrir o arquivo Caged.m00.", "CAGED", ui::kIconError);

@@ -42,6 +42,10 @@ std::string CheckLayoutText(const std::vector<const RecordLayout*>& layouts,
   return "";
 }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder == "." ? name : folder + "/" + name;
+}
+
 bool CommitOrRefuse(ui::Window* owner, LayoutFile& file, const std::string& caption) {
   std::string fault = file.Commit();
   if (fault.empty()) return true;

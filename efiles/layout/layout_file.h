@@ -53,6 +53,9 @@ class LayoutFile {
 // não foi gravado." (the caption names the file) and returns false.
 bool CommitOrRefuse(ui::Window* owner, LayoutFile& file, const std::string& caption);
 
+// The file `name` in `folder`: the name alone for the data folder ".".
+std::string PathIn(const std::string& folder, const std::string& name);
+
 // The layout of the line among `layouts` by its record type; null when none.
 const RecordLayout* LayoutOfLine(const std::vector<const RecordLayout*>& layouts,
                                  const std::string& line);

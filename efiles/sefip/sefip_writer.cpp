@@ -250,7 +250,7 @@ bool WriteSefipFile(ui::Window* owner, const SefipRun& run, SefipResult& result)
     return false;
   }
   const char* caption = run.grrf ? "GRRF" : "SEFIP";
-  result.path = run.folder + "/" + SefipFileName(run.grrf);
+  result.path = PathIn(run.folder, SefipFileName(run.grrf));
   LayoutFile file(result.path, run.grrf ? GrrfLayouts() : SefipLayouts());
   if (!file.Open()) {
     ui::MessageBox(owner, "Não foi possível abrir o arquivo RE.", "Tirvano", ui::kIconError);

@@ -101,7 +101,7 @@ TEST_F(SefipOfficeTest, WritesTheChosenEmployersInTheLayoutsOrderAndAmounts) {
   std::string out = RunText(
       "command 410\nset 102 05/2025\nleave 102\nchoose 400 00003\nchoose 400 00001\n"
       "expect-control 133 12\nexpect-control 134 33.354,00\nclick 300\nclick 2\n");
-  EXPECT_NE(out.find("[SEFIP] Arquivo ./Sefip.re gravado.\\n\\nEmpresas: 2\\nTrabalhadores: 14"),
+  EXPECT_NE(out.find("[SEFIP] Arquivo Sefip.re gravado.\\n\\nEmpresas: 2\\nTrabalhadores: 14"),
             std::string::npos)
       << out;
   std::vector<std::string> lines = Lines("Sefip.re");
@@ -200,7 +200,7 @@ TEST_F(SefipOfficeTest, GrrfDeclaresTheTerminationsOnly) {
   std::string out = RunText(
       "command 412\nset 102 05/2025\nleave 102\nset 141 30052025\nchoose 400 00003\n"
       "click 300\nclick 2\n");
-  EXPECT_NE(out.find("[GRRF] Arquivo ./Grrf.re gravado.\\n\\nEmpresas: 1\\nTrabalhadores: 1"),
+  EXPECT_NE(out.find("[GRRF] Arquivo Grrf.re gravado.\\n\\nEmpresas: 1\\nTrabalhadores: 1"),
             std::string::npos)
       << out;
   std::vector<std::string> lines = Lines("Grrf.re");
@@ -215,7 +215,7 @@ TEST_F(SefipOfficeTest, CagedDeclaresTheChosenMovementsWithTheirTotalsInRecordA)
   std::string out = RunText(
       "command 411\nset 102 05/2025\nleave 102\nchoose 400 00003\ncheck 191\nclick 300\nclick 2\n");
   EXPECT_NE(
-      out.find("[CAGED] Arquivo ./Caged.m00 gravado.\\n\\nEstabelecimentos: 1\\nMovimentações: 1"),
+      out.find("[CAGED] Arquivo Caged.m00 gravado.\\n\\nEstabelecimentos: 1\\nMovimentações: 1"),
       std::string::npos)
       << out;
   std::vector<std::string> lines = Lines("Caged.m00");
