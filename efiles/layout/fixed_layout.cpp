@@ -41,10 +41,11 @@ bool AllDigits(const std::string& s) {
 
 bool AllSpaces(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-std::string Fit(const LayoutField& f, std::string text, bool rightAligned, char fill) {
+// A value wider than its field is never cut into another number or date: the
+// field is filled with '#', which the read-back check refuses by name.
+std::string Fit(const LayoutField& f, const std::string& text, bool rightAligned, char fill) {
   size_t w = static_cast<size_t>(f.width);
-  assert(text.size() <= w && "value wider than its layout field");
-  if (text.size() > w) text = rightAligned ? text.substr(text.size() - w) : text.substr(0, w);
+  if (text.size() > w) return std::string(w, '#');
   std::string pad(w - text.size(), fill);
   return rightAligned ? pad + text : text + pad;
 }

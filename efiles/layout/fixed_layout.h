@@ -50,9 +50,9 @@ struct RecordLayout {
 
 // Builds one line of a layout: every field starts empty (kFixed fields hold
 // their constant) and takes its value by name; Text() formats them all.
-// Setting a name the layout does not have, or a value that does not fit its
-// width, is a programming fault in the caller's table and aborts in tests
-// (assert) and truncates otherwise.
+// Setting a name the layout does not have is a programming fault (assert). A
+// numeric, amount or date value wider than its field fills it with '#', so
+// the check before the file is kept refuses it naming record and field.
 class FixedLine {
  public:
   explicit FixedLine(const RecordLayout& layout);
