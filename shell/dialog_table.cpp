@@ -2,7 +2,9 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
+#include "efiles/caged/caged_dialog.h"
 #include "efiles/esocial_dialogs.h"
+#include "efiles/sefip/sefip_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
 #include "payroll/legal_table_dialog.h"
@@ -80,6 +82,8 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOXCM2BAK", RunBackupDialog},
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
+    {"BOX410", RunSefipDialog},
+    {"BOX411", RunCagedDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
