@@ -137,7 +137,8 @@ const RecordLayout kRaisRelationship{
                     {"ctps_numero", 114, 8, F::kNumeric, "worker field 20", true},
                     {"ctps_serie", 122, 5, F::kNumeric, "worker field 21", true},
                     {"data_admissao", 127, 8, F::kDate, "worker field 68"},
-                    {"tipo_admissao", 135, 2, F::kNumeric, "2 (rehiring) when admitted in the base year, else 0"},
+                    {"tipo_admissao", 135, 2, F::kNumeric,
+                     "2 (rehiring) when admitted in the base year, else 0"},
                     {"salario_contratual", 137, 9, F::kCents, "worker field 113"},
                     {"tipo_salario", 146, 1, F::kFixed, "1"},
                     {"horas_semanais", 147, 2, F::kNumeric, "worker field 89"},
@@ -174,8 +175,8 @@ const RecordLayout kRaisClosing{"RAIS",
                                  {"brancos", 36, 549, F::kFixed, ""}}};
 
 const std::vector<const RecordLayout*>& RaisLayouts() {
-  static const std::vector<const RecordLayout*> layouts = {
-      &kRaisResponsible, &kRaisEstablishment, &kRaisRelationship, &kRaisClosing};
+  static const std::vector<const RecordLayout*> layouts = {&kRaisResponsible, &kRaisEstablishment,
+                                                           &kRaisRelationship, &kRaisClosing};
   return layouts;
 }
 

@@ -275,12 +275,12 @@ bool WriteRaisFile(ui::Window* owner, const RaisRun& run, RaisResult& result) {
     }
   }
   FixedLine closing = Opening(kRaisClosing, ++sequence, inscription);
-  file.Append(closing.Set("registros_1", result.establishments)
-                  .Set("registros_2", result.relationships));
+  file.Append(
+      closing.Set("registros_1", result.establishments).Set("registros_2", result.relationships));
   if (!CommitOrRefuse(owner, file, kCaption)) return false;
   ui::MessageBox(owner,
-                 "Arquivo " + result.path + " gravado.\n\nEstabelecimentos: " +
-                     std::to_string(result.establishments) +
+                 "Arquivo " + result.path +
+                     " gravado.\n\nEstabelecimentos: " + std::to_string(result.establishments) +
                      "\nVínculos: " + std::to_string(result.relationships),
                  kCaption, ui::kIconInformation);
   return true;

@@ -27,7 +27,9 @@ ReceiptBases BasesOf(const StoredReceipt& receipt, const PayItemCatalog& items,
 }
 
 std::vector<RaisLeave> LeavesOfYear(const WorkerData& w, int year, int& days) {
+  // A leave ends with the relationship at the latest.
   Date first{1, 1, year}, last{31, 12, year};
+  if (w.leaving.year == year) last = w.leaving;
   std::vector<RaisLeave> out;
   days = 0;
   for (const WorkerLeave& l : w.leaves) {
@@ -61,9 +63,9 @@ bool EmployedInYear(const WorkerData& w, int year) {
 }
 
 std::string RaisLeavingCause(const std::string& reason) {
-  static const std::map<int, const char*> causes = {
-      {1, "10"}, {2, "11"}, {3, "11"}, {4, "21"}, {5, "11"}, {6, "12"},
-      {7, "21"}, {10, "60"}, {33, "90"}};
+  static const std::map<int, const char*> causes = {{1, "10"}, {2, "11"},  {3, "11"},
+                                                    {4, "21"}, {5, "11"},  {6, "12"},
+                                                    {7, "21"}, {10, "60"}, {33, "90"}};
   int code = std::atoi(reason.c_str());
   auto c = causes.find(code);
   return c == causes.end() ? "11" : c->second;

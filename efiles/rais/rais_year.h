@@ -28,7 +28,7 @@ struct RaisRelationship {
   int advanceMonth = 0;
   double thirteenthFinal = 0;  // FGTS base 2 of month 13 or of the termination receipt
   int finalMonth = 0;
-  std::string leavingCause;  // RAIS code, empty when the worker stays
+  std::string leavingCause;       // RAIS code, empty when the worker stays
   std::vector<RaisLeave> leaves;  // at most three, in date order
   int leaveDays = 0;
 };

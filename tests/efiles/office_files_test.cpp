@@ -1,10 +1,10 @@
-// SEFIP, GRRF and CAGED end to end through the program: `tv0 --script` builds the
+// SEFIP, GRRF, CAGED and RAIS end to end through the program: `tv0 --script` builds the
 // demo office (scripts/demo_data.tvs: a head office and its branch, twenty
 // workers, the receipts of 05/2025) and sefip/office.tvs adds an employer
 // identified by CPF with its CEI, two workers of it (one leaving on
 // 20/05/2025) and an accident leave; then the file is generated from the
-// SEFIP dialog (command 410), the GRRF one (412) or the CAGED one (411) and
-// read back here by the declared layout tables.
+// SEFIP dialog (command 410), the GRRF one (412), the CAGED one (411) or the
+// RAIS one (414) and read back here by the declared layout tables.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +17,7 @@
 
 #include "efiles/caged/caged_layout.h"
 #include "efiles/layout/layout_file.h"
+#include "efiles/rais/rais_layout.h"
 #include "efiles/sefip/sefip_layout.h"
 
 namespace tv {
@@ -270,6 +271,141 @@ TEST_F(SefipOfficeTest, RefusesBadInputAndLeavesNoFile) {
   EXPECT_EQ(out.find("gravado"), std::string::npos) << out;
   EXPECT_FALSE(Exists(data_ + "/Sefip.re"));
   EXPECT_FALSE(Exists(data_ + "/Sefip.re.part"));
+}
+
+// RAIS on the same office with more of 2025 through the program
+// (rais/year.tvs): June's receipt and the thirteenth salary of the employer
+// by CPF, the CPF of its worker who left in May.
+class RaisOfficeTest : public SefipOfficeTest {
+ protected:
+  void SetUp() override {
+    SefipOfficeTest::SetUp();
+    ASSERT_NE(Run(TV_ROOT_DIR "/tests/efiles/rais/year.tvs").find("Recibos gerados: 1"),
+              std::string::npos);
+  }
+  std::string RunRais(const std::string& year, const std::string& employers) {
+    return RunText("command 414\nset 102 " + year + "\nset 107 11.222.333/0001-81\n" + employers +
+                   "click 300\nclick 2\n");
+  }
+};
+
+TEST_F(RaisOfficeTest, DeclaresTheRelationshipsOfTheYearFromTheStoredReceipts) {
+  std::string out = RunRais("2025", "choose 400 00003\n");
+  EXPECT_NE(out.find("[RAIS] Arquivo Rais.dec gravado.\\n\\nEstabelecimentos: 1\\nVínculos: 2"),
+            std::string::npos)
+      << out;
+  std::vector<std::string> lines = Lines("Rais.dec");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(CheckLayoutText(RaisLayouts(), ReadBytes(data_ + "/Rais.dec")), "");
+  std::string types;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].size(), 584u);
+    EXPECT_EQ(ReadField(kRaisClosing, lines[i], "sequencia"), std::string(5, '0') + char('1' + i));
+    types += lines[i].substr(22, 1);
+  }
+  EXPECT_EQ(types, "01229");
+  EXPECT_EQ(ReadField(kRaisEstablishment, lines[1], "inscricao"), "00512345678907");
+  // The employer by CPF is declared by its CEI.
+  EXPECT_EQ(ReadField(kRaisEstablishment, lines[1], "tipo_insc"), "3");
+  EXPECT_EQ(ReadField(kRaisEstablishment, lines[1], "ano_base"), "2025");
+  EXPECT_EQ(lines[4].substr(6),
+            "11222333000181"
+            "00"
+            "9"
+            "000001"
+            "000002" +
+                std::string(549, ' '));
+
+  // By hand, from the stored receipts of 2025:
+  //   MARIA DAS DORES SILVA, salary 2.000,00 (fixed item 001), admitted in
+  //   2020: May 2.000,00, June 2.000,00, no other month stored; the
+  //   thirteenth salary of month 13, a whole year, 2.000,00 declared in
+  //   December. The advance generated in November holds 0,00: no advance.
+  //   PEDRO ALVARES NUNES, salary 3.000,00, left on 20/05/2025 without just
+  //   cause (RAIS 11): May 2.000,00 (20 of 30 days) and the proportional
+  //   thirteenth of that receipt, 3.000,00 x 5/12 = 1.250,00, in May.
+  const std::string& maria = lines[2];
+  const std::string& pedro = lines[3];
+  EXPECT_EQ(ReadField(kRaisRelationship, maria, "cpf"), "98765432100");
+  double year = 0;
+  for (int m = 1; m <= 12; ++m) year += ReadCents(kRaisRelationship, maria, RaisMonthField(m));
+  EXPECT_DOUBLE_EQ(year, 4000.00);
+  EXPECT_DOUBLE_EQ(ReadCents(kRaisRelationship, maria, RaisMonthField(6)), 2000.00);
+  EXPECT_EQ(ReadField(kRaisRelationship, maria, RaisMonthField(7)), std::string(9, ' '));
+  EXPECT_DOUBLE_EQ(ReadCents(kRaisRelationship, maria, "parcela_final_13"), 2000.00);
+  EXPECT_EQ(ReadField(kRaisRelationship, maria, "mes_parcela_final_13"), "12");
+  EXPECT_EQ(ReadField(kRaisRelationship, maria, "adiantamento_13"), std::string(9, ' '));
+  EXPECT_EQ(ReadField(kRaisRelationship, maria, "causa_desligamento"), "  ");
+
+  year = 0;
+  for (int m = 1; m <= 12; ++m) year += ReadCents(kRaisRelationship, pedro, RaisMonthField(m));
+  EXPECT_DOUBLE_EQ(year, 2000.00);
+  EXPECT_DOUBLE_EQ(ReadCents(kRaisRelationship, pedro, "parcela_final_13"), 1250.00);
+  EXPECT_EQ(ReadField(kRaisRelationship, pedro, "mes_parcela_final_13"), "05");
+  EXPECT_EQ(ReadField(kRaisRelationship, pedro, "causa_desligamento") +
+                ReadField(kRaisRelationship, pedro, "dia_desligamento") +
+                ReadField(kRaisRelationship, pedro, "mes_desligamento"),
+            "112005");
+  EXPECT_EQ(ReadField(kRaisRelationship, pedro, "data_admissao"), "01032021");
+  EXPECT_FALSE(Exists(data_ + "/Rais.dec.part"));
+}
+
+// Both employers: the sequence runs on over the establishments, record 0
+// only once; the accident leave of 00001 in its leave fields.
+TEST_F(RaisOfficeTest, NumbersEveryRecordOfSeveralEstablishmentsInOneSequence) {
+  RunRais("2025", "choose 400 00001\nchoose 400 00003\n");
+  std::vector<std::string> lines = Lines("Rais.dec");
+  ASSERT_EQ(lines.size(), 18u);
+  std::string types;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(std::stol(ReadField(kRaisRelationship, lines[i], "sequencia")),
+              static_cast<long>(i + 1));
+    types += lines[i].substr(22, 1);
+  }
+  EXPECT_EQ(types, "01" + std::string(12, '2') + "1229");
+  EXPECT_EQ(ReadField(kRaisClosing, lines.back(), "registros_1"), "000002");
+  EXPECT_EQ(ReadField(kRaisClosing, lines.back(), "registros_2"), "000014");
+  // Worker 00001: the illness leave of the demo office from 03/02/2025 to
+  // 20/02/2025 (Tabela 18 03, RAIS 40) and the accident of 05/05/2025 to
+  // 31/05/2025 (01, RAIS 10): 18 + 27 days.
+  auto leave = [&](int period) {
+    return ReadField(kRaisRelationship, lines[2], RaisLeaveField(period, "motivo")) +
+           ReadField(kRaisRelationship, lines[2], RaisLeaveField(period, "inicio")) +
+           ReadField(kRaisRelationship, lines[2], RaisLeaveField(period, "fim"));
+  };
+  EXPECT_EQ(leave(1), "4003022002");
+  EXPECT_EQ(leave(2), "1005053105");
+  EXPECT_EQ(leave(3), std::string(10, ' '));
+  EXPECT_EQ(ReadField(kRaisRelationship, lines[2], "dias_afastamento"), "045");
+}
+
+TEST_F(RaisOfficeTest, RefusesBadInputNamingWhoAndLeavesNoFile) {
+  struct Case {
+    std::string script, message;
+  } cases[] = {
+      {"command 414\nset 102 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
+       "[RAIS] É obrigatório informar o ano-base."},
+      {"command 414\nset 102 2025\nset 107 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
+       "[RAIS] É obrigatório informar a inscrição do responsável."},
+      // No receipt stored for 2024 though both workers were employed.
+      {"command 414\nset 102 2024\nset 107 11222333000181\nchoose 400 00003\nclick 300\n"
+       "click 2\n",
+       "[RAIS] Empregador 00003 JOSÉ CARLOS PEREIRA: não há recibos de 2024.\\n\\nO arquivo não "
+       "foi gravado."},
+      // A worker of 2025 without CPF nor PIS.
+      {"command 104\nchoose 400 00003\ndblclick 400\ncommand 201\nset 100 33\nleave 100\n"
+       "set 101 \"LUCAS SEM PIS\"\nclick 324\nset 168 01/01/2024\nleave 168\nchoose 181 101\n"
+       "click 325\nchoose 213 1\nset 214 1600\nleave 214\nclick 300\ncommand 414\n"
+       "set 102 2025\nset 107 11222333000181\nchoose 400 00003\nclick 300\nclick 2\n",
+       "[RAIS] Trabalhador 00033 LUCAS SEM PIS: sem PIS.\\nTrabalhador 00033 LUCAS SEM PIS: sem "
+       "CPF.\\n\\nO arquivo não foi gravado."},
+  };
+  for (const Case& c : cases) {
+    std::string out = RunText(c.script);
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_FALSE(Exists(data_ + "/Rais.dec"));
+    EXPECT_FALSE(Exists(data_ + "/Rais.dec.part"));
+  }
 }
 
 }  // namespace
