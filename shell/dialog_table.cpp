@@ -3,6 +3,7 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/caged/caged_dialog.h"
+#include "efiles/dirf/dirf_dialog.h"
 #include "efiles/esocial_dialogs.h"
 #include "efiles/rais/rais_dialog.h"
 #include "efiles/sefip/sefip_dialog.h"
@@ -86,6 +87,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX410", RunSefipDialog},
     {"BOX411", RunCagedDialog},
     {"BOX413", RunRaisDialog},
+    {"BOX414", RunDirfDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
