@@ -156,9 +156,10 @@ std::string CheckDelimitedText(const std::vector<const DelimitedRecord*>& record
 }
 
 std::string DirfCents(double amount) {
-  if (!(amount > 0)) return "";
+  double cents = std::round(amount * 100);
+  if (!(cents > 0)) return "";  // also NaN and what rounds to no cent
   char text[32];
-  std::snprintf(text, sizeof text, "%.0f", std::round(amount * 100));
+  std::snprintf(text, sizeof text, "%.0f", cents);
   return text;
 }
 

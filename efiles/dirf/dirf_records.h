@@ -42,7 +42,8 @@ std::vector<std::string> DelimitedValues(const std::string& line);
 std::string CheckDelimitedText(const std::vector<const DelimitedRecord*>& records,
                                const std::string& text);
 
-// An amount as DIRF writes it: whole cents, empty when not above zero.
+// An amount as DIRF writes it: whole cents, empty when it rounds to no cent
+// or less.
 std::string DirfCents(double amount);
 
 }  // namespace tv

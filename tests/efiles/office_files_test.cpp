@@ -1,10 +1,11 @@
-// SEFIP, GRRF, CAGED and RAIS end to end through the program: `tv0 --script` builds the
+// SEFIP, GRRF, CAGED, RAIS and DIRF end to end through the program: `tv0 --script` builds the
 // demo office (scripts/demo_data.tvs: a head office and its branch, twenty
 // workers, the receipts of 05/2025) and sefip/office.tvs adds an employer
 // identified by CPF with its CEI, two workers of it (one leaving on
 // 20/05/2025) and an accident leave; then the file is generated from the
-// SEFIP dialog (command 410), the GRRF one (412), the CAGED one (411) or the
-// RAIS one (414) and read back here by the declared layout tables.
+// SEFIP dialog (command 410), the GRRF one (412), the CAGED one (411), the
+// RAIS one (414) or the DIRF one (415) and read back here by the declared
+// tables.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "efiles/caged/caged_layout.h"
+#include "efiles/dirf/dirf_records.h"
 #include "efiles/layout/layout_file.h"
 #include "efiles/rais/rais_layout.h"
 #include "efiles/sefip/sefip_layout.h"
@@ -273,10 +275,10 @@ TEST_F(SefipOfficeTest, RefusesBadInputAndLeavesNoFile) {
   EXPECT_FALSE(Exists(data_ + "/Sefip.re.part"));
 }
 
-// RAIS on the same office with more of 2025 through the program
+// RAIS and DIRF on the same office with more of 2025 through the program
 // (rais/year.tvs): June's receipt and the thirteenth salary of the employer
 // by CPF, the CPF of its worker who left in May.
-class RaisOfficeTest : public SefipOfficeTest {
+class YearlyFilesTest : public SefipOfficeTest {
  protected:
   void SetUp() override {
     SefipOfficeTest::SetUp();
@@ -289,7 +291,7 @@ class RaisOfficeTest : public SefipOfficeTest {
   }
 };
 
-TEST_F(RaisOfficeTest, DeclaresTheRelationshipsOfTheYearFromTheStoredReceipts) {
+TEST_F(YearlyFilesTest, RaisDeclaresTheRelationshipsOfTheYearFromTheStoredReceipts) {
   std::string out = RunRais("2025", "choose 400 00003\n");
   EXPECT_NE(out.find("[RAIS] Arquivo Rais.dec gravado.\\n\\nEstabelecimentos: 1\\nVínculos: 2"),
             std::string::npos)
@@ -352,7 +354,7 @@ TEST_F(RaisOfficeTest, DeclaresTheRelationshipsOfTheYearFromTheStoredReceipts) {
 
 // Both employers: the sequence runs on over the establishments, record 0
 // only once; the accident leave of 00001 in its leave fields.
-TEST_F(RaisOfficeTest, NumbersEveryRecordOfSeveralEstablishmentsInOneSequence) {
+TEST_F(YearlyFilesTest, RaisNumbersEveryRecordOfSeveralEstablishmentsInOneSequence) {
   RunRais("2025", "choose 400 00001\nchoose 400 00003\n");
   std::vector<std::string> lines = Lines("Rais.dec");
   ASSERT_EQ(lines.size(), 18u);
@@ -379,7 +381,7 @@ TEST_F(RaisOfficeTest, NumbersEveryRecordOfSeveralEstablishmentsInOneSequence) {
   EXPECT_EQ(ReadField(kRaisRelationship, lines[2], "dias_afastamento"), "045");
 }
 
-TEST_F(RaisOfficeTest, RefusesBadInputNamingWhoAndLeavesNoFile) {
+TEST_F(YearlyFilesTest, RaisRefusesBadInputNamingWhoAndLeavesNoFile) {
   struct Case {
     std::string script, message;
   } cases[] = {
@@ -405,6 +407,58 @@ TEST_F(RaisOfficeTest, RefusesBadInputNamingWhoAndLeavesNoFile) {
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
     EXPECT_FALSE(Exists(data_ + "/Rais.dec"));
     EXPECT_FALSE(Exists(data_ + "/Rais.dec.part"));
+  }
+}
+
+// By hand, from the stored receipts of 2025 (salaries as in the RAIS test;
+// INSS of 2025: 7,5% up to 1.518,00, 9% above):
+//   PEDRO (CPF 529...): May 2.000,00 taxable, INSS 113,85 + 482,00 x 9% =
+//   157,23; thirteenth 1.250,00, INSS 7,5% = 93,75.
+//   MARIA (CPF 987...): May and June 2.000,00 with INSS 157,23; thirteenth
+//   2.000,00 with 157,23. No IRRF withheld (under the exemption).
+// Workers ordered by CPF under one IDREC; months without income empty.
+TEST_F(YearlyFilesTest, DirfDeclaresTheYearsIncomeByMonthFromTheReceipts) {
+  std::string out = RunText("command 415\nset 102 2025\nchoose 400 00003\nclick 300\nclick 2\n");
+  EXPECT_NE(out.find("[DIRF] Arquivo Dirf.txt gravado.\\n\\nBeneficiários: 2"), std::string::npos)
+      << out;
+  std::vector<std::string> lines = Lines("Dirf.txt");
+  EXPECT_EQ(CheckDelimitedText(DirfRecords(), ReadBytes(data_ + "/Dirf.txt")), "");
+  std::vector<std::string> expected = {"DIRF|2026|2025|N|||",
+                                       "RESPO||||||||",
+                                       "DECPF|12345678909|JOSE CARLOS PEREIRA|N|N|N|N|N|||N|||||",
+                                       "IDREC|0561|",
+                                       "BPFDEC|52998224725|PEDRO ALVARES NUNES||N|N|",
+                                       "RTRT|||||200000||||||||125000|",
+                                       "RTPO|||||15723||||||||9375|",
+                                       "BPFDEC|98765432100|MARIA DAS DORES SILVA||N|N|",
+                                       "RTRT|||||200000|200000|||||||200000|",
+                                       "RTPO|||||15723|15723|||||||15723|",
+                                       "FIMDIRF|"};
+  EXPECT_EQ(lines, expected);
+  double year = 0;
+  for (const std::string& v : DelimitedValues(lines[8])) year += v.empty() ? 0 : std::stod(v);
+  EXPECT_DOUBLE_EQ(year, 600000);
+  EXPECT_FALSE(Exists(data_ + "/Dirf.txt.part"));
+}
+
+TEST_F(YearlyFilesTest, DirfRefusesBadInputNamingWhoAndLeavesNoFile) {
+  struct Case {
+    std::string script, message;
+  } cases[] = {
+      {"command 415\nset 102 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
+       "[DIRF] É obrigatório informar o ano-calendário."},
+      // The head office, by CNPJ, without the CPF of its responsible person.
+      {"command 415\nset 102 2025\nchoose 400 00001\nclick 300\nclick 2\n",
+       "[DIRF] O CPF do responsável pelo CNPJ deve ser informado no cadastro do empregador."},
+      {"command 415\nset 102 2024\nchoose 400 00003\nclick 300\nclick 2\n",
+       "[DIRF] Empregador 00003 JOSÉ CARLOS PEREIRA: não há recibos de 2024.\\n\\nO arquivo não "
+       "foi gravado."},
+  };
+  for (const Case& c : cases) {
+    std::string out = RunText(c.script);
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_FALSE(Exists(data_ + "/Dirf.txt"));
+    EXPECT_FALSE(Exists(data_ + "/Dirf.txt.part"));
   }
 }
 
