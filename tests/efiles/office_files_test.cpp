@@ -285,6 +285,20 @@ class YearlyFilesTest : public SefipOfficeTest {
     ASSERT_NE(Run(TV_ROOT_DIR "/tests/efiles/rais/year.tvs").find("Recibos gerados: 1"),
               std::string::npos);
   }
+  struct RefusalCase {
+    std::string script, message;
+  };
+  // Each script shows its message and leaves neither the file nor its
+  // temporary.
+  template <size_t N>
+  void ExpectRefused(const RefusalCase (&cases)[N], const std::string& file) {
+    for (const RefusalCase& c : cases) {
+      std::string out = RunText(c.script);
+      EXPECT_NE(out.find(c.message), std::string::npos) << out;
+      EXPECT_FALSE(Exists(data_ + "/" + file));
+      EXPECT_FALSE(Exists(data_ + "/" + file + ".part"));
+    }
+  }
   std::string RunRais(const std::string& year, const std::string& employers) {
     return RunText("command 414\nset 102 " + year + "\nset 107 11.222.333/0001-81\n" + employers +
                    "click 300\nclick 2\n");
@@ -382,9 +396,7 @@ TEST_F(YearlyFilesTest, RaisNumbersEveryRecordOfSeveralEstablishmentsInOneSequen
 }
 
 TEST_F(YearlyFilesTest, RaisRefusesBadInputNamingWhoAndLeavesNoFile) {
-  struct Case {
-    std::string script, message;
-  } cases[] = {
+  RefusalCase cases[] = {
       {"command 414\nset 102 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
        "[RAIS] É obrigatório informar o ano-base."},
       {"command 414\nset 102 2025\nset 107 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
@@ -402,12 +414,7 @@ TEST_F(YearlyFilesTest, RaisRefusesBadInputNamingWhoAndLeavesNoFile) {
        "[RAIS] Trabalhador 00033 LUCAS SEM PIS: sem PIS.\\nTrabalhador 00033 LUCAS SEM PIS: sem "
        "CPF.\\n\\nO arquivo não foi gravado."},
   };
-  for (const Case& c : cases) {
-    std::string out = RunText(c.script);
-    EXPECT_NE(out.find(c.message), std::string::npos) << out;
-    EXPECT_FALSE(Exists(data_ + "/Rais.dec"));
-    EXPECT_FALSE(Exists(data_ + "/Rais.dec.part"));
-  }
+  ExpectRefused(cases, "Rais.dec");
 }
 
 // By hand, from the stored receipts of 2025 (salaries as in the RAIS test;
@@ -442,9 +449,7 @@ TEST_F(YearlyFilesTest, DirfDeclaresTheYearsIncomeByMonthFromTheReceipts) {
 }
 
 TEST_F(YearlyFilesTest, DirfRefusesBadInputNamingWhoAndLeavesNoFile) {
-  struct Case {
-    std::string script, message;
-  } cases[] = {
+  RefusalCase cases[] = {
       {"command 415\nset 102 \"\"\nchoose 400 00003\nclick 300\nclick 2\n",
        "[DIRF] É obrigatório informar o ano-calendário."},
       // The head office, by CNPJ, without the CPF of its responsible person.
@@ -454,12 +459,7 @@ TEST_F(YearlyFilesTest, DirfRefusesBadInputNamingWhoAndLeavesNoFile) {
        "[DIRF] Empregador 00003 JOSÉ CARLOS PEREIRA: não há recibos de 2024.\\n\\nO arquivo não "
        "foi gravado."},
   };
-  for (const Case& c : cases) {
-    std::string out = RunText(c.script);
-    EXPECT_NE(out.find(c.message), std::string::npos) << out;
-    EXPECT_FALSE(Exists(data_ + "/Dirf.txt"));
-    EXPECT_FALSE(Exists(data_ + "/Dirf.txt.part"));
-  }
+  ExpectRefused(cases, "Dirf.txt");
 }
 
 }  // namespace
