@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "efiles/caged/caged_layout.h"
+#include "efiles/dirf/dirf_records.h"
 #include "efiles/rais/rais_layout.h"
 #include "efiles/sefip/sefip_layout.h"
 
@@ -69,6 +70,25 @@ TEST(LayoutDocsTest, ThePagesShowEveryDeclaredRecord) {
             << "docs/" << p.page << " should hold:\n"
             << heading << DocTable(*layout);
       }
+  }
+}
+
+// The table of a DIRF record as the page shows it.
+std::string DocTable(const DelimitedRecord& record) {
+  std::string table = "| Order | Field | Content |\n|---|---|---|\n";
+  int order = 0;
+  for (const DelimitedField& f : record.fields)
+    table += "| " + std::to_string(++order) + " | " + f.name + " | " + f.source + " |\n";
+  return table;
+}
+
+TEST(LayoutDocsTest, ThePageShowsEveryDirfRecord) {
+  std::string page = Page("RAIS_DIRF.md");
+  for (const DelimitedRecord* record : DirfRecords()) {
+    std::string heading = std::string("#### DIRF record ") + record->name + "\n\n";
+    EXPECT_NE(page.find(heading + DocTable(*record)), std::string::npos)
+        << "docs/RAIS_DIRF.md should hold:\n"
+        << heading << DocTable(*record);
   }
 }
 
