@@ -201,8 +201,8 @@ FixedLine RelationshipLine(long sequence, int year, const Establishment& e,
 }
 
 // What keeps the file from being written, one line per worker or employer:
-// a relationship without PIS or CPF, an employer with relationships but no
-// receipt of the year.
+// a relationship without PIS, CPF or birth date, an employer with
+// relationships but no receipt of the year.
 std::string Faults(const std::vector<Establishment>& establishments, int year) {
   std::string list;
   for (const Establishment& e : establishments) {
@@ -212,6 +212,7 @@ std::string Faults(const std::vector<Establishment>& establishments, int year) {
       std::string who = "Trabalhador " + w.key + " " + w.name;
       if (!ValidPis(w.pis)) list += who + (w.pis.empty() ? ": sem PIS.\n" : ": PIS inválido.\n");
       if (w.cpf.size() != 11) list += who + ": sem CPF.\n";
+      if (!ValidDate(w.birth)) list += who + ": sem data de nascimento.\n";
       for (double amount : r.months) paid = paid || amount > 0;
       paid = paid || r.thirteenthAdvance > 0 || r.thirteenthFinal > 0;
     }

@@ -406,13 +406,14 @@ TEST_F(YearlyFilesTest, RaisRefusesBadInputNamingWhoAndLeavesNoFile) {
        "click 2\n",
        "[RAIS] Empregador 00003 JOSÉ CARLOS PEREIRA: não há recibos de 2024.\\n\\nO arquivo não "
        "foi gravado."},
-      // A worker of 2025 without CPF nor PIS.
+      // A worker of 2025 without PIS, CPF and birth date.
       {"command 104\nchoose 400 00003\ndblclick 400\ncommand 201\nset 100 33\nleave 100\n"
        "set 101 \"LUCAS SEM PIS\"\nclick 324\nset 168 01/01/2024\nleave 168\nchoose 181 101\n"
        "click 325\nchoose 213 1\nset 214 1600\nleave 214\nclick 300\ncommand 414\n"
        "set 102 2025\nset 107 11222333000181\nchoose 400 00003\nclick 300\nclick 2\n",
        "[RAIS] Trabalhador 00033 LUCAS SEM PIS: sem PIS.\\nTrabalhador 00033 LUCAS SEM PIS: sem "
-       "CPF.\\n\\nO arquivo não foi gravado."},
+       "CPF.\\nTrabalhador 00033 LUCAS SEM PIS: sem data de nascimento.\\n\\nO arquivo não foi "
+       "gravado."},
   };
   ExpectRefused(cases, "Rais.dec");
 }
