@@ -6,6 +6,7 @@
 #include "payroll/pay_item_list.h"
 #include "payroll/receipt/receipt_bases.h"
 #include "payroll/receipt_type_rules.h"
+#include "text/numbers.h"
 
 namespace tv {
 
@@ -34,6 +35,8 @@ void AddReceipt(const StoredReceipt& receipt, const PayItemCatalog& items, const
   for (ReceiptEntry& e : entries) {
     auto item = items.find(e.code);
     if (item != items.end()) FillEntryFromItem(item->second, e.code, competence, e, 0);
+    if (e.code == kHealthPlanItem && LeadingInteger(e.reference) > 0)
+      out.healthPlans[static_cast<long>(LeadingInteger(e.reference))] += std::fabs(e.amount);
     int row = 0, kind = 0;
     Place(e.code, monthRow, row, kind);
     if (kind >= 0) out.value[row][kind] += std::fabs(e.amount);

@@ -3,6 +3,7 @@
 // to December and the thirteenth salary) by the value kinds, from the final
 // receipts of months 1 to 13 of the year (vacation and termination amounts
 // are entries of those receipts). The mapping is in docs/RAIS_DIRF.md.
+#include <map>
 #include <string>
 
 #include "payroll/receipt/receipt_history.h"
@@ -24,6 +25,9 @@ constexpr int kDirfRows = 13;  // row 12: the thirteenth salary
 
 struct DirfAmounts {
   double value[kDirfRows][kDirfKinds] = {};
+  // Health-plan deductions of the year (item 633) by operator code, the
+  // entry's reference.
+  std::map<long, double> healthPlans;
   // True when some row of the kind holds an amount above zero.
   bool Any(int kind) const;
 };

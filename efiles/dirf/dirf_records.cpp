@@ -89,12 +89,15 @@ const DelimitedRecord kDirfBeneficiary{"BPFDEC",
                                         {"data_laudo", "empty"},
                                         {"alimentando", "S with alimony paid, else N"},
                                         {"previdencia_complementar", "N"}}};
-const DelimitedRecord kDirfAlimonyBeneficiary{"INFPA",
-                                              {{"cpf", "dependant field 16"},
-                                               {"data_nascimento", "dependant field 3, YYYYMMDD"},
-                                               {"nome", "dependant field 2"},
-                                               {"relacao", "from the dependant type"}}};
-const DelimitedRecord kDirfAnnual{"RIL96", {{"valor", "annual amount, cents"}}};
+const DelimitedRecord kDirfHealthPlans{"PSE", {}};
+const DelimitedRecord kDirfHealthOperator{"OPSE",
+                                          {{"cnpj", "party field 16 of the operator"},
+                                           {"nome", "party field 1"},
+                                           {"registro_ans", "empty"}}};
+const DelimitedRecord kDirfHealthHolder{"TPSE",
+                                        {{"cpf", "worker field 18"},
+                                         {"nome", "worker field 1"},
+                                         {"valor", "item 633 of the year, cents"}}};
 const DelimitedRecord kDirfEnd{"FIMDIRF", {}};
 
 const std::vector<DelimitedRecord>& DirfValueRecords() {
@@ -108,9 +111,9 @@ const std::vector<DelimitedRecord>& DirfValueRecords() {
 const std::vector<const DelimitedRecord*>& DirfRecords() {
   static const std::vector<const DelimitedRecord*> records = [] {
     std::vector<const DelimitedRecord*> r = {
-        &kDirfHeader,      &kDirfResponsible, &kDirfPersonDeclarant,    &kDirfCompanyDeclarant,
-        &kDirfReceiptCode, &kDirfBeneficiary, &kDirfAlimonyBeneficiary, &kDirfAnnual,
-        &kDirfEnd};
+        &kDirfHeader,       &kDirfResponsible, &kDirfPersonDeclarant, &kDirfCompanyDeclarant,
+        &kDirfReceiptCode,  &kDirfBeneficiary, &kDirfHealthPlans,     &kDirfHealthOperator,
+        &kDirfHealthHolder, &kDirfEnd};
     for (const DelimitedRecord& v : DirfValueRecords()) r.push_back(&v);
     return r;
   }();

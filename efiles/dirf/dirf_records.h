@@ -19,8 +19,8 @@ struct DelimitedRecord {
 };
 
 extern const DelimitedRecord kDirfHeader, kDirfResponsible, kDirfPersonDeclarant,
-    kDirfCompanyDeclarant, kDirfReceiptCode, kDirfBeneficiary, kDirfAlimonyBeneficiary, kDirfAnnual,
-    kDirfEnd;
+    kDirfCompanyDeclarant, kDirfReceiptCode, kDirfBeneficiary, kDirfHealthPlans,
+    kDirfHealthOperator, kDirfHealthHolder, kDirfEnd;
 
 // The value records: RTRT, RTPO, RTDP, RTPA, RTDS, RTIRF, RIDAC, RIIRP, RIAP,
 // each with the thirteen amounts January to December and the thirteenth.

@@ -15,9 +15,11 @@
 #include "platform/sys/file.h"
 #include "platform/ui/message_box.h"
 #include "registers/employer_register.h"
+#include "registers/party_register.h"
 #include "registers/register_records.h"
 #include "registers/responsible_register.h"
 #include "text/documents.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -66,6 +68,33 @@ void AppendValues(std::vector<std::string>& lines, const DirfAmounts& a) {
     std::vector<std::string> values;
     for (const auto& row : a.value) values.push_back(DirfCents(row[kind]));
     lines.push_back(DelimitedLine(DirfValueRecords()[static_cast<size_t>(kind)], values));
+  }
+}
+
+// "PSE", then per operator (by code) "OPSE" and a "TPSE" per holder with
+// the year's amount; the operator's CNPJ and name from the party register.
+void AppendHealthPlans(std::vector<std::string>& lines, const std::vector<Beneficiary>& all) {
+  std::map<long, std::vector<std::pair<const WorkerData*, double>>> holders;
+  for (const Beneficiary& b : all)
+    for (const auto& [operatorCode, amount] : b.amounts.healthPlans)
+      holders[operatorCode].push_back({b.worker, amount});
+  std::map<long, std::pair<std::string, std::string>> operators;  // code: CNPJ, name
+  const RegisterDef& def = PartyRegister();
+  ForEachRecord(def, [&](const RecordView& r) {
+    long code = static_cast<long>(LeadingInteger(r.Field(def, kPartyCode)));
+    if (holders.count(code))
+      operators[code] = {DigitsOnly(r.Field(def, kPartyDocument)), r.Field(def, kPartyName)};
+    return true;
+  });
+  lines.push_back(DelimitedLine(kDirfHealthPlans, {}));
+  for (const auto& [code, list] : holders) {
+    const auto& op = operators[code];
+    lines.push_back(
+        DelimitedLine(kDirfHealthOperator,
+                      Values({op.first.empty() ? "" : ZeroFillLeft(op.first, 14), op.second, ""})));
+    for (const auto& [worker, amount] : list)
+      lines.push_back(
+          DelimitedLine(kDirfHealthHolder, Values({worker->cpf, worker->name, DirfCents(amount)})));
   }
 }
 
@@ -146,25 +175,14 @@ bool WriteDirfFile(ui::Window* owner, const DirfRun& run, DirfResult& result) {
   lines.push_back(ResponsibleLine(declarer, responsibleCpf));
 
   std::string cpf = NormaliseCPF(employer.cpfCnpj);
-  if (!cpf.empty()) {
-    lines.push_back(
-        DelimitedLine(kDirfPersonDeclarant, Values({DigitsOnly(cpf), employer.name, "N", "N", "N",
-                                                    "N", "N", "", "", "N", "", "", "", ""})));
-  } else {
-    const RegisterDef& def = EmployerRegister();
-    std::string employerCpf = DigitsOnly(Field(def, run.employer, kEmployerResponsibleCpf));
-    if (employerCpf.empty()) {
-      Refuse(owner, "O CPF do responsável pelo CNPJ deve ser informado no cadastro do empregador.");
-      return false;
-    }
-    int nature = static_cast<int>(
-        std::atol(DigitsOnly(Field(def, run.employer, kLegalNatureField), 3).c_str()));
-    lines.push_back(DelimitedLine(
-        kDirfCompanyDeclarant,
-        Values({ZeroFillLeft(DigitsOnly(employer.cpfCnpj), 14), employer.name,
-                std::to_string(DirfDeclarantNature(nature)), ZeroFillLeft(employerCpf, 11), "N",
-                "N", "N", "N", "N", "N", ImmuneEntity(nature) ? "S" : "N", "N", ""})));
+  const RegisterDef& def = EmployerRegister();
+  std::string employerCpf = DigitsOnly(Field(def, run.employer, kEmployerResponsibleCpf));
+  if (cpf.empty() && employerCpf.empty()) {
+    Refuse(owner, "O CPF do responsável pelo CNPJ deve ser informado no cadastro do empregador.");
+    return false;
   }
+  int nature = static_cast<int>(
+      std::atol(DigitsOnly(Field(def, run.employer, kLegalNatureField), 3).c_str()));
 
   std::map<std::string, std::vector<WorkerData>> workers = ReadWorkersOf({employer.key});
   ReceiptHistory receipts;
@@ -190,6 +208,20 @@ bool WriteDirfFile(ui::Window* owner, const DirfRun& run, DirfResult& result) {
   std::stable_sort(
       beneficiaries.begin(), beneficiaries.end(),
       [](const Beneficiary& a, const Beneficiary& b) { return a.worker->cpf < b.worker->cpf; });
+  bool healthPlans = false;
+  for (const Beneficiary& b : beneficiaries)
+    healthPlans = healthPlans || !b.amounts.healthPlans.empty();
+  const char* plan = healthPlans ? "S" : "N";
+  if (!cpf.empty())
+    lines.push_back(
+        DelimitedLine(kDirfPersonDeclarant, Values({DigitsOnly(cpf), employer.name, "N", "N", plan,
+                                                    "N", "N", "", "", "N", "", "", "", ""})));
+  else
+    lines.push_back(DelimitedLine(
+        kDirfCompanyDeclarant,
+        Values({ZeroFillLeft(DigitsOnly(employer.cpfCnpj), 14), employer.name,
+                std::to_string(DirfDeclarantNature(nature)), ZeroFillLeft(employerCpf, 11), "N",
+                "N", "N", "N", plan, "N", ImmuneEntity(nature) ? "S" : "N", "N", ""})));
   if (!beneficiaries.empty()) {
     char code[8];
     std::snprintf(code, sizeof code, "%04d", kEmployeeReceiptCode);
@@ -202,6 +234,7 @@ bool WriteDirfFile(ui::Window* owner, const DirfRun& run, DirfResult& result) {
     AppendValues(lines, b.amounts);
     ++result.beneficiaries;
   }
+  if (healthPlans) AppendHealthPlans(lines, beneficiaries);
   lines.push_back(DelimitedLine(kDirfEnd, {}));
   std::string fault = Commit(result.path, lines);
   if (!fault.empty()) {
