@@ -127,11 +127,6 @@ FixedLine ResponsibleLine(long sequence, const std::string& inscription, const R
   return line;
 }
 
-bool SimplesOption(const EmployerData& e) {
-  std::string cls = DigitsOnly(e.taxClass);
-  return cls == "01" || cls == "1" || cls == "03" || cls == "3";
-}
-
 FixedLine EstablishmentLine(long sequence, int year, const Establishment& e) {
   FixedLine line = Opening(kRaisEstablishment, sequence, e.inscription.number);
   bool closed = e.closing.year == year;
