@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "efiles/rais/rais_check.h"
 #include "efiles/rais/rais_writer.h"
 #include "efiles/sefip/sefip_dialog.h"
 #include "efiles/sefip/sefip_sources.h"
@@ -14,7 +15,7 @@ namespace tv {
 
 namespace {
 
-enum : int { kYear = 102, kInscription = 107, kEmployers = 400, kGenerate = 300 };
+enum : int { kYear = 102, kInscription = 107, kEmployers = 400, kGenerate = 300, kCheck = 302 };
 
 RaisRun ReadRun(ui::Dialog& d, const std::vector<long>& records) {
   RaisRun run;
@@ -40,6 +41,12 @@ long RunRaisDialog(ui::Window* owner, Session& s) {
       return true;
     }
     if (e.message != ui::Message::Command) return false;
+    if (e.id == kCheck && e.notify == ui::Notify::Clicked) {
+      RaisRun run = ReadRun(d, records);
+      RaisYear data;
+      if (run.year > 0 && ReadRaisYear(&d, run, data)) RunRaisCheckWindow(&d, data, run.year);
+      return true;
+    }
     if (e.id == kGenerate && e.notify == ui::Notify::Clicked) {
       RaisResult result;
       WriteRaisFile(&d, ReadRun(d, records), result);

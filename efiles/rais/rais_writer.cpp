@@ -37,14 +37,6 @@ enum RaisEmployerField : int {
 // Responsible-person fields of record 0.
 enum RaisResponsibleField : int { kResponsibleCpf = 21, kResponsibleBirth = 24 };
 
-struct Establishment {
-  EmployerData data;
-  std::string street, number, complement, legalNature, baseMonth, unionCnpj, ponto;
-  Date closing;
-  SefipInscription inscription;
-  std::vector<RaisRelationship> relationships;
-};
-
 struct Responsible {
   DeclarerData data;
   std::string street, number, complement, cpf;
@@ -53,11 +45,11 @@ struct Responsible {
 
 std::string Field(const RegisterDef& def, const RecordView& r, int i) { return r.Field(def, i); }
 
-std::vector<Establishment> ReadEstablishments(const std::vector<long>& records) {
-  std::vector<Establishment> out;
+std::vector<RaisEstablishment> ReadRaisEstablishments(const std::vector<long>& records) {
+  std::vector<RaisEstablishment> out;
   const RegisterDef& def = EmployerRegister();
   for (long record : records) {
-    Establishment e;
+    RaisEstablishment e;
     if (!ReadEmployerData(record, e.data)) continue;
     ForEachRecord(def, [&](const RecordView& r) {
       if (r.number != record) return true;
@@ -127,7 +119,7 @@ FixedLine ResponsibleLine(long sequence, const std::string& inscription, const R
   return line;
 }
 
-FixedLine EstablishmentLine(long sequence, int year, const Establishment& e) {
+FixedLine EstablishmentLine(long sequence, int year, const RaisEstablishment& e) {
   FixedLine line = Opening(kRaisEstablishment, sequence, e.inscription.number);
   bool closed = e.closing.year == year;
   line.Set("nome", e.data.name)
@@ -153,7 +145,7 @@ std::string DayMonth(const Date& d) {
   return text;
 }
 
-FixedLine RelationshipLine(long sequence, int year, const Establishment& e,
+FixedLine RelationshipLine(long sequence, int year, const RaisEstablishment& e,
                            const RaisRelationship& r) {
   const WorkerData& w = *r.worker;
   FixedLine line = Opening(kRaisRelationship, sequence, e.inscription.number);
@@ -198,9 +190,9 @@ FixedLine RelationshipLine(long sequence, int year, const Establishment& e,
 // What keeps the file from being written, one line per worker or employer:
 // a relationship without PIS, CPF or birth date, an employer with
 // relationships but no receipt of the year.
-std::string Faults(const std::vector<Establishment>& establishments, int year) {
+std::string Faults(const std::vector<RaisEstablishment>& establishments, int year) {
   std::string list;
-  for (const Establishment& e : establishments) {
+  for (const RaisEstablishment& e : establishments) {
     bool paid = false;
     for (const RaisRelationship& r : e.relationships) {
       const WorkerData& w = *r.worker;
@@ -224,6 +216,19 @@ void Refuse(ui::Window* owner, const std::string& text) {
 
 }  // namespace
 
+bool ReadRaisYear(ui::Window* owner, const RaisRun& run, RaisYear& out) {
+  out.establishments = ReadRaisEstablishments(run.employers);
+  std::set<std::string> keys;
+  for (const RaisEstablishment& e : out.establishments) keys.insert(e.data.key);
+  out.workers = ReadWorkersOf(keys);
+  ReceiptHistory receipts;
+  if (!LoadReceiptHistory(owner, receipts, RaisCompetences(run.year))) return false;
+  PayItemCatalog items = LoadPayItemCatalog();
+  for (RaisEstablishment& e : out.establishments)
+    e.relationships = RelationshipsOfYear(out.workers[e.data.key], receipts, items, run.year);
+  return true;
+}
+
 bool WriteRaisFile(ui::Window* owner, const RaisRun& run, RaisResult& result) {
   result = RaisResult{};
   if (run.year < 1900 || run.year > 9999) {
@@ -245,22 +250,16 @@ bool WriteRaisFile(ui::Window* owner, const RaisRun& run, RaisResult& result) {
     Refuse(owner, "Não foi possível abrir o arquivo Rais.dec.");
     return false;
   }
-  std::vector<Establishment> establishments = ReadEstablishments(run.employers);
-  std::set<std::string> keys;
-  for (const Establishment& e : establishments) keys.insert(e.data.key);
-  std::map<std::string, std::vector<WorkerData>> workers = ReadWorkersOf(keys);
-  ReceiptHistory receipts;
-  if (!LoadReceiptHistory(owner, receipts, RaisCompetences(run.year))) return false;
-  PayItemCatalog items = LoadPayItemCatalog();
-  for (Establishment& e : establishments)
-    e.relationships = RelationshipsOfYear(workers[e.data.key], receipts, items, run.year);
+  RaisYear data;
+  if (!ReadRaisYear(owner, run, data)) return false;
+  const std::vector<RaisEstablishment>& establishments = data.establishments;
   std::string faults = Faults(establishments, run.year);
   if (!faults.empty()) {
     Refuse(owner, faults + "\nO arquivo não foi gravado.");
     return false;
   }
   long sequence = 0;
-  for (const Establishment& e : establishments) {
+  for (const RaisEstablishment& e : establishments) {
     if (sequence == 0)
       file.Append(ResponsibleLine(++sequence, e.inscription.number, ReadResponsible()));
     file.Append(EstablishmentLine(++sequence, run.year, e));

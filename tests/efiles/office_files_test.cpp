@@ -94,6 +94,16 @@ std::string LineWith(const std::string& text, const std::string& start) {
   return out;
 }
 
+// The text of a PDF, laid out as printed.
+std::string PdfText(const std::string& pdf) {
+  std::string text;
+  FILE* pipe = popen(("pdftotext -layout " + pdf + " - 2>/dev/null").c_str(), "r");
+  char block[4096];
+  for (size_t n; pipe && (n = fread(block, 1, sizeof block, pipe)) > 0;) text.append(block, n);
+  if (pipe) pclose(pipe);
+  return text;
+}
+
 std::string Types(const std::vector<std::string>& lines) {
   std::string types;
   for (const std::string& l : lines) types += l.substr(0, 2) + " ";
@@ -164,11 +174,7 @@ TEST_F(SefipOfficeTest, TheCheckReportShowsTheFiguresOfTheFile) {
       "expect-control 400 \"\"\npick PDF\nanswer no\nclick 301\nclick 2\nclick 2\n");
   std::string pdf = root_ + "/home/Tavu/Arquivos/Tirvano.pdf";
   ASSERT_TRUE(Exists(pdf)) << out;
-  std::string text;
-  FILE* pipe = popen(("pdftotext -layout " + pdf + " - 2>/dev/null").c_str(), "r");
-  char block[4096];
-  for (size_t n; pipe && (n = fread(block, 1, sizeof block, pipe)) > 0;) text.append(block, n);
-  if (pipe) pclose(pipe);
+  std::string text = PdfText(pdf);
   EXPECT_NE(text.find("=2 00512345678907 JOSÉ CARLOS PEREIRA"), std::string::npos) << text;
   // INSS withheld, by hand on the 2025 table: MARIA 1.518,00 x 7,5 % =
   // 113,85 plus 482,00 x 9 % = 43,38, 157,23; PEDRO the same on his 2.000,00
@@ -393,6 +399,28 @@ TEST_F(YearlyFilesTest, RaisNumbersEveryRecordOfSeveralEstablishmentsInOneSequen
   EXPECT_EQ(leave(2), "1005053105");
   EXPECT_EQ(leave(3), std::string(10, ' '));
   EXPECT_EQ(ReadField(kRaisRelationship, lines[2], "dias_afastamento"), "045");
+}
+
+// "Conferência" shows per worker the months the file declares and prints
+// them (to the PDF printer here); the amounts as in the file above.
+TEST_F(YearlyFilesTest, RaisCheckReportShowsTheMonthsOfEachWorker) {
+  std::string out = RunText(
+      "command 414\nset 102 2025\nchoose 400 00003\nclick 302\npick PDF\nanswer no\nclick 301\n"
+      "click 2\nclick 2\n");
+  std::string pdf = root_ + "/home/Tavu/Arquivos/Tirvano.pdf";
+  ASSERT_TRUE(Exists(pdf)) << out;
+  std::string text;  // single spaced
+  for (char c : PdfText(pdf))
+    if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+  for (const char* shown :
+       {"=3 00512345678907 JOSÉ CARLOS PEREIRA\n12012345672 MARIA DAS DORES SILVA\n",
+        "Mai 2.000,00 Jun 2.000,00\n",
+        "13º adiantamento 0,00 13º final 2.000,00 Total do ano 6.000,00\n",
+        "12098765438 PEDRO ÁLVARES NUNES\n Jan 0,00 Fev 0,00 Mar 0,00 Abr 0,00 Mai 2.000,00 Jun "
+        "0,00\n",
+        "13º adiantamento 0,00 13º final 1.250,00 Total do ano 3.250,00\n"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_FALSE(Exists(data_ + "/Rais.dec"));
 }
 
 TEST_F(YearlyFilesTest, RaisRefusesBadInputNamingWhoAndLeavesNoFile) {
