@@ -61,6 +61,8 @@ const CommandEntry kCommands[] = {
     {410, A::Dialog, "BOX410", "", 410, 0, ""},
     {411, A::Dialog, "BOX411", "", 411, 0, ""},
     {412, A::Dialog, "BOX410", "", 412, 0, ""},
+    {414, A::Dialog, "BOX413", "", 414, 0, ""},
+    {415, A::Dialog, "BOX414", "", 415, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},
     {602, A::Dialog, "BOX602", "", 602, 0, ""},

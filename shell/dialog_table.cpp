@@ -3,7 +3,9 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/caged/caged_dialog.h"
+#include "efiles/dirf/dirf_dialog.h"
 #include "efiles/esocial_dialogs.h"
+#include "efiles/rais/rais_dialog.h"
 #include "efiles/sefip/sefip_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
@@ -84,6 +86,8 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX416OP", RunEsocialDialog},
     {"BOX410", RunSefipDialog},
     {"BOX411", RunCagedDialog},
+    {"BOX413", RunRaisDialog},
+    {"BOX414", RunDirfDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},

@@ -12,27 +12,6 @@ namespace tv {
 
 namespace {
 
-// Upper case without accents (Ñ as N, which the accent table keeps); bytes
-// outside printable ASCII become spaces, one per UTF-8 character.
-std::string AlphaText(const std::string& value) {
-  std::string plain = StripAccentsText(value);
-  for (const char* enye : {"\xC3\x91", "\xC3\xB1"})
-    for (size_t at; (at = plain.find(enye)) != std::string::npos;) plain.replace(at, 2, "N");
-  std::string out;
-  for (size_t i = 0; i < plain.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(plain[i]);
-    if (c >= 0x80) {
-      while (i + 1 < plain.size() && (static_cast<unsigned char>(plain[i + 1]) & 0xC0) == 0x80) ++i;
-      out += ' ';
-    } else if (c < 0x20 || c == 0x7F) {
-      out += ' ';
-    } else {
-      out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-  }
-  return out;
-}
-
 bool AllDigits(const std::string& s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
@@ -110,6 +89,25 @@ std::string Where(const RecordLayout& layout) {
 }
 
 }  // namespace
+
+std::string AlphaText(const std::string& value) {
+  std::string plain = StripAccentsText(value);
+  for (const char* enye : {"\xC3\x91", "\xC3\xB1"})
+    for (size_t at; (at = plain.find(enye)) != std::string::npos;) plain.replace(at, 2, "N");
+  std::string out;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(plain[i]);
+    if (c >= 0x80) {
+      while (i + 1 < plain.size() && (static_cast<unsigned char>(plain[i + 1]) & 0xC0) == 0x80) ++i;
+      out += ' ';
+    } else if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else {
+      out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+  }
+  return out;
+}
 
 const LayoutField* RecordLayout::Find(const std::string& name) const {
   for (const LayoutField& f : fields)

@@ -70,6 +70,10 @@ class FixedLine {
   std::vector<std::string> values_;
 };
 
+// A text as kAlpha fields write it: upper case without accents (Ñ as N),
+// bytes outside printable ASCII as spaces, one per UTF-8 character.
+std::string AlphaText(const std::string& value);
+
 // DDMMYYYY of a date, "" for the empty date: the value of a kDate field.
 std::string DateDigits(const Date& d);
 

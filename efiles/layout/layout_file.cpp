@@ -14,9 +14,15 @@ std::string PartName(const std::string& path) { return path + ".part"; }
 const RecordLayout* LayoutOfLine(const std::vector<const RecordLayout*>& layouts,
                                  const std::string& line) {
   for (const RecordLayout* layout : layouts) {
-    if (layout->fields.empty() || layout->fields[0].format != FieldFormat::kFixed) continue;
-    const LayoutField& type = layout->fields[0];
-    if (line.compare(0, static_cast<size_t>(type.width), type.source) == 0) return layout;
+    // The record type is the first constant: position 1 in most layouts,
+    // after the sequence and inscription in RAIS.
+    for (const LayoutField& type : layout->fields) {
+      if (type.format != FieldFormat::kFixed) continue;
+      size_t at = static_cast<size_t>(type.position - 1);
+      if (line.size() >= at && line.compare(at, static_cast<size_t>(type.width), type.source) == 0)
+        return layout;
+      break;
+    }
   }
   return nullptr;
 }

@@ -17,7 +17,7 @@ namespace tv {
 class LayoutFile {
  public:
   // `layouts` are the file's records; a line belongs to the first one whose
-  // leading kFixed field (the record type) it begins with.
+  // first kFixed field (the record type) it holds at that field's position.
   LayoutFile(std::string path, std::vector<const RecordLayout*> layouts);
   ~LayoutFile();
   LayoutFile(const LayoutFile&) = delete;

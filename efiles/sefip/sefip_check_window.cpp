@@ -50,24 +50,31 @@ std::vector<std::string> SefipCheckLines(const std::vector<SefipCompany>& compan
   return lines;
 }
 
-void RunSefipCheckWindow(ui::Window* owner, const std::vector<SefipCompany>& companies,
-                         const Date& competence) {
+void RunListingWindow(ui::Window* owner, const ListingWindow& w) {
   ui::DialogBox("BOX410C", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      for (const std::string& line : SefipCheckLines(companies)) ui::AddItem(d, kReportList, line);
+      d.caption = w.caption;
+      for (const std::string& line : w.lines) ui::AddItem(d, kReportList, line);
       return true;
     }
     if (e.message != ui::Message::Command || e.notify != ui::Notify::Clicked || e.id != kPrint)
       return false;
     ReportWindow r;
     r.window = &d;
-    r.reportId = kCheckReport;
-    r.title = "Conferência SEFIP " + FormatCompetence(competence);
-    r.heading = SefipCheckHeading();
-    r.period = FormatCompetence(competence);
+    r.reportId = w.reportId;
+    r.title = w.title;
+    r.heading = w.heading;
+    r.period = w.period;
     PrintReportList(&d, r, false);
     return true;
   });
+}
+
+void RunSefipCheckWindow(ui::Window* owner, const std::vector<SefipCompany>& companies,
+                         const Date& competence) {
+  RunListingWindow(owner, {"Conferência SEFIP", SefipCheckLines(companies), kCheckReport,
+                           "Conferência SEFIP " + FormatCompetence(competence), SefipCheckHeading(),
+                           FormatCompetence(competence)});
 }
 
 }  // namespace tv

@@ -17,6 +17,16 @@ std::vector<std::string> SefipCheckLines(const std::vector<SefipCompany>& compan
 // The column heading of those lines.
 std::string SefipCheckHeading();
 
+// A "Conferência" window (BOX410C): its lines in a list and "Imprimir",
+// which prints them as a listing with the title, heading and period.
+struct ListingWindow {
+  std::string caption;
+  std::vector<std::string> lines;
+  int reportId = 0;
+  std::string title, heading, period;
+};
+void RunListingWindow(ui::Window* owner, const ListingWindow& window);
+
 void RunSefipCheckWindow(ui::Window* owner, const std::vector<SefipCompany>& companies,
                          const Date& competence);
 

@@ -39,20 +39,6 @@ enum : int {
 // (year * 100 + month); SEFIP stays for social security and rectifications.
 constexpr int kFgtsDigitalFrom = 202403;
 
-// The employer records in the order of the list's lines.
-std::vector<long> FillEmployers(ui::Dialog& d) {
-  std::vector<long> records;
-  const RegisterDef& def = EmployerRegister();
-  ForEachRecord(def, [&](const RecordView& r) {
-    ui::AddItem(d, kEmployers,
-                PadRight(r.Field(def, kEmployerCode), 11) +
-                    PadRight(r.Field(def, kEmployerName), 41) + r.Field(def, kEmployerDocument));
-    records.push_back(r.number);
-    return true;
-  });
-  return records;
-}
-
 SefipRun ReadRun(ui::Dialog& d, bool grrf, const std::vector<long>& records) {
   SefipRun run;
   run.grrf = grrf;
@@ -101,6 +87,19 @@ void ShowTotals(ui::Dialog& d, bool grrf, const std::vector<long>& records) {
 
 }  // namespace
 
+std::vector<long> FillEmployerList(ui::Dialog& d, int list) {
+  std::vector<long> records;
+  const RegisterDef& def = EmployerRegister();
+  ForEachRecord(def, [&](const RecordView& r) {
+    ui::AddItem(d, list,
+                PadRight(r.Field(def, kEmployerCode), 11) +
+                    PadRight(r.Field(def, kEmployerName), 41) + r.Field(def, kEmployerDocument));
+    records.push_back(r.number);
+    return true;
+  });
+  return records;
+}
+
 long RunSefipDialog(ui::Window* owner, Session& s) {
   const bool grrf = s.dialogMode == kGrrfCommand;
   std::vector<long> records;
@@ -111,7 +110,7 @@ long RunSefipDialog(ui::Window* owner, Session& s) {
       ui::SetText(d, kCompetence, FormatCompetence({1, month.month, month.year}));
       ui::SetText(d, kCollectionCode, "115");
       ui::SetText(d, kModality, "1");
-      records = FillEmployers(d);
+      records = FillEmployerList(d, kEmployers);
       ShowNote(d, month);
       return true;
     }

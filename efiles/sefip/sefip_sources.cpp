@@ -111,6 +111,11 @@ std::string JoinAddress(const std::string& street, const std::string& number,
   return out;
 }
 
+bool SimplesOption(const EmployerData& e) {
+  std::string cls = DigitsOnly(e.taxClass);
+  return cls == "01" || cls == "1" || cls == "03" || cls == "3";
+}
+
 bool ReadDeclarer(DeclarerData& out) {
   const RegisterDef& def = ResponsibleRegister();
   bool found = false;

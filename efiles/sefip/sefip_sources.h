@@ -43,6 +43,9 @@ struct WorkerData {
   std::vector<WorkerLeave> leaves;
 };
 
+// True when the employer's tax class (field 31) is a Simples option (1 or 3).
+bool SimplesOption(const EmployerData& e);
+
 // The responsible person (F08R1.DAT); false when there is none.
 bool ReadDeclarer(DeclarerData& out);
 // The live employer of record n; false when it cannot be read.

@@ -47,11 +47,6 @@ void SetParty(FixedLine& line, const DeclarerData& p) {
       .Set("telefone", Phone(p));
 }
 
-bool SimplesOption(const EmployerData& e) {
-  std::string cls = DigitsOnly(e.taxClass);
-  return cls == "01" || cls == "1" || cls == "03" || cls == "3";
-}
-
 FixedLine Header(const SefipRun& run, const DeclarerData& d) {
   FixedLine line(run.grrf ? kGrrfHeader : kSefipHeader);
   SefipInscription insc = SefipInscriptionOf(d.cpfCnpj, d.cei, run.grrf ? "1x2" : "132");
