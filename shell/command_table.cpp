@@ -58,6 +58,7 @@ const CommandEntry kCommands[] = {
     {341, A::Dialog, "BOX341", "", 341, 0, ""},
     {393, A::Dialog, "BOX393", "", 393, 0, ""},
     {394, A::Dialog, "BOX304", "", 394, 0, ""},
+    {413, A::Dialog, "BOX413", "", 413, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},
     {602, A::Dialog, "BOX602", "", 602, 0, ""},

@@ -2,6 +2,7 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
+#include "efiles/bank/remittance_dialog.h"
 #include "efiles/esocial_dialogs.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
@@ -80,6 +81,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOXCM2BAK", RunBackupDialog},
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
+    {"BOX413", RunRemittanceDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
