@@ -11,6 +11,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
 #include "print/report_list.h"
+#include "registers/employer_register.h"
 #include "store/data_folder.h"
 #include "text/control_forms.h"
 #include "text/numbers.h"
@@ -56,6 +57,12 @@ std::string WorkerLine(const CreditOffer& o) {
   }
   ui::AppendRightIn(line, Money(o.credit.cents), 14);
   return line;
+}
+
+std::string EmployerNameOf(long record) {
+  std::string name;
+  ReadEmployerField(nullptr, nullptr, record, name, kEmployerName, 0);
+  return name;
 }
 
 struct RemittanceForm {
@@ -122,7 +129,7 @@ struct RemittanceForm {
     Remittance r;
     r.bank = banks[bank].bank;
     if (!ConsumeRemittanceNumber(&d, banks[bank].record, r.number)) return;
-    r.employerName = EmployerName(s.selectedRecord);
+    r.employerName = EmployerNameOf(s.selectedRecord);
     r.generated = today;
     r.creditDate = credit;
     r.movement = LeadingNumber(d, kMovement);
@@ -146,7 +153,7 @@ struct RemittanceForm {
     report.window = &d;
     report.reportId = 413;
     report.title = "Remessa bancária";
-    report.employer.name = EmployerName(s.selectedRecord);
+    report.employer.name = EmployerNameOf(s.selectedRecord);
     report.period = GetText(d, kCompetence);
     PrintReportList(&d, report, false);
   }

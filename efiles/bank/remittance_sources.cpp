@@ -8,7 +8,6 @@
 #include "payroll/rounding.h"
 #include "platform/ui/message_box.h"
 #include "registers/bank_register.h"
-#include "registers/employer_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
 #include "store/record_file.h"
@@ -91,17 +90,6 @@ bool ReadCreditOffers(ui::Window* owner, const std::string& employerKey, const D
     return true;
   });
   return true;
-}
-
-std::string EmployerName(long employerRecord) {
-  std::string name;
-  const RegisterDef& def = EmployerRegister();
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (r.number != employerRecord) return true;
-    name = r.Field(def, kEmployerName);
-    return false;
-  });
-  return name;
 }
 
 bool ConsumeRemittanceNumber(ui::Window* owner, long bankRecord, long& number) {

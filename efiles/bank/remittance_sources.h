@@ -33,9 +33,6 @@ struct CreditOffer {
 bool ReadCreditOffers(ui::Window* owner, const std::string& employerKey, const Date& competence,
                       int receiptType, std::vector<CreditOffer>& offers);
 
-// The name of the employer's record.
-std::string EmployerName(long employerRecord);
-
 // Adds one to the bank's last remittance number (field 28) and writes it
 // back in place; the number is consumed even when the run stops later.
 // After 999999 the count starts again at 1. False after "Erro ao abrir
