@@ -60,6 +60,7 @@ const CommandEntry kCommands[] = {
     {394, A::Dialog, "BOX304", "", 394, 0, ""},
     {413, A::Dialog, "BOX413", "", 413, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
+    {430, A::Dialog, "BOX430", "", 430, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},
     {602, A::Dialog, "BOX602", "", 602, 0, ""},
     {603, A::Dialog, "BOX603", "TAB3.DAT", 603, 0, ""},

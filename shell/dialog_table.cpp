@@ -3,6 +3,7 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/bank/remittance_dialog.h"
+#include "efiles/bank/return_dialogs.h"
 #include "efiles/esocial_dialogs.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
@@ -82,6 +83,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
     {"BOX413", RunRemittanceDialog},
+    {"BOX430", RunReturnDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
