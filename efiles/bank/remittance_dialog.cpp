@@ -126,6 +126,12 @@ struct RemittanceForm {
                      ui::kIconError);
       return;
     }
+    size_t writable = 0;
+    for (size_t i = 0; i < offers.size(); ++i) writable += Writable(d, i) ? 1 : 0;
+    if (writable == 0) {
+      ui::MessageBox(&d, "Nenhum crédito selecionado.", kCaption, ui::kIconError);
+      return;
+    }
     Remittance r;
     r.bank = banks[bank].bank;
     if (!ConsumeRemittanceNumber(&d, banks[bank].record, r.number)) return;
