@@ -7,7 +7,6 @@
 
 #include "efiles/bank/bank_records.h"
 #include "platform/sys/folder.h"
-#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -29,8 +28,6 @@ bool Printable(const std::string& line) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
   return true;
 }
-
-std::string Money(long long cents) { return FormatNumber(cents / 100.0, 2); }
 
 // The FEBRABAN 150 return codes.
 const std::map<std::string, std::string> kReturnCodes = {
@@ -90,7 +87,7 @@ std::string ReturnListLine(const ReturnCreditLine& c) {
                          : c.date;
   char line[160];
   std::snprintf(line, sizeof line, "%c%-2s%-26s%-26s%-10s%14s %c%-2s", c.kind, c.code.c_str(),
-                c.text.c_str(), c.worker.c_str(), date.c_str(), Money(c.cents).c_str(), c.kind,
+                c.text.c_str(), c.worker.c_str(), date.c_str(), CentsText(c.cents).c_str(), c.kind,
                 c.code.c_str());
   return line;
 }
@@ -118,12 +115,12 @@ std::vector<std::string> ReconciliationLines(const RemittanceContents& sent,
       returned.erase(it);
     }
     std::snprintf(line, sizeof line, "%-10s%-31.31s%14s  ", Trim(c.worker).c_str(),
-                  c.name.c_str(), Money(c.cents).c_str());
+                  c.name.c_str(), CentsText(c.cents).c_str());
     lines.push_back(line + state);
   }
   for (const auto& [worker, c] : returned) {
     std::snprintf(line, sizeof line, "%-10s%-31s%14s  ", worker.c_str(), "",
-                  Money(c->cents).c_str());
+                  CentsText(c->cents).c_str());
     lines.push_back(std::string(line) + "Não consta da remessa");
   }
   return lines;

@@ -7,6 +7,7 @@
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
+#include "text/numbers.h"
 #include "text/text_helpers.h"
 
 namespace tv {
@@ -45,6 +46,8 @@ bool Line(const RecordLayout& layout, const FieldValues& values, std::vector<std
 Refusal AccountRefusal(const char* text) { return {text, "Conta"}; }
 
 }  // namespace
+
+std::string CentsText(long long cents) { return FormatNumber(cents / 100.0, 2); }
 
 bool RemittanceLines(const Remittance& r, std::vector<std::string>& lines, Refusal& refusal) {
   lines.clear();

@@ -31,6 +31,9 @@ struct Remittance {
   std::vector<RemittanceCredit> credits;  // the chosen lines; zero amounts are left out
 };
 
+// An amount in cents as the windows show it ("1.500,75").
+std::string CentsText(long long cents);
+
 struct Refusal {
   std::string text, caption;
 };

@@ -14,7 +14,6 @@
 #include "registers/employer_register.h"
 #include "store/data_folder.h"
 #include "text/control_forms.h"
-#include "text/numbers.h"
 
 namespace tv {
 namespace {
@@ -42,8 +41,6 @@ const std::vector<std::string> kReceipts = {"0 - Folha", "1 - Adiantamento",
 const std::vector<std::string> kMovements = {"0 - Inclusão de crédito", "5 - Alteração",
                                              "9 - Exclusão"};
 
-std::string Money(long long cents) { return FormatNumber(cents / 100.0, 2); }
-
 std::string WorkerLine(const CreditOffer& o) {
   std::string line;
   ui::AppendLeftIn(line, o.credit.name, 32);
@@ -55,7 +52,7 @@ std::string WorkerLine(const CreditOffer& o) {
     ui::AppendLeftIn(line, o.credit.account + "-" + o.credit.accountDigit, 16);
     ui::AppendLeftIn(line, o.credit.accountOperation, 4);
   }
-  ui::AppendRightIn(line, Money(o.credit.cents), 14);
+  ui::AppendRightIn(line, CentsText(o.credit.cents), 14);
   return line;
 }
 
@@ -90,7 +87,7 @@ struct RemittanceForm {
         ++count;
       }
     SetText(d, kCount, std::to_string(count));
-    SetText(d, kTotal, Money(total));
+    SetText(d, kTotal, CentsText(total));
   }
 
   bool Writable(const ui::Dialog& d, size_t i) const {
@@ -189,7 +186,7 @@ long RunRemittanceDialog(ui::Window* owner, Session& s) {
     else if (e.id == kWorkers && e.notify == ui::Notify::SelChange) {
       const int i = CurrentItem(d, kWorkers);
       if (i >= 0 && static_cast<size_t>(i) < form.offers.size())
-        SetText(d, kAmount, Money(form.offers[i].credit.cents));
+        SetText(d, kAmount, CentsText(form.offers[i].credit.cents));
       form.ShowTotals(d);
     } else if (e.id == kAll && e.notify == ui::Notify::Clicked) {
       SetChosen(d, kWorkers, -1, true);

@@ -8,7 +8,6 @@
 #include "platform/ui/message_box.h"
 #include "print/report_list.h"
 #include "store/data_folder.h"
-#include "text/numbers.h"
 
 namespace tv {
 namespace {
@@ -91,7 +90,7 @@ struct ReturnForm {
     std::vector<std::string> lines;
     for (const ReturnCreditLine& c : file.credits) lines.push_back(ReturnListLine(c));
     ShowLines(d, lines);
-    SetText(d, kTotal, FormatNumber(file.total / 100.0, 2));
+    SetText(d, kTotal, CentsText(file.total));
     d.caption = "Retorno CNAB 150";
     read = true;
   }
