@@ -4,6 +4,8 @@
 #include "admin/counters.h"
 #include "efiles/caged/caged_dialog.h"
 #include "efiles/dirf/dirf_dialog.h"
+#include "efiles/bank/remittance_dialog.h"
+#include "efiles/bank/return_dialogs.h"
 #include "efiles/esocial_dialogs.h"
 #include "efiles/rais/rais_dialog.h"
 #include "efiles/sefip/sefip_dialog.h"
@@ -86,8 +88,10 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX416OP", RunEsocialDialog},
     {"BOX410", RunSefipDialog},
     {"BOX411", RunCagedDialog},
-    {"BOX413", RunRaisDialog},
+    {"BOXRAIS", RunRaisDialog},
     {"BOX414", RunDirfDialog},
+    {"BOX413", RunRemittanceDialog},
+    {"BOX430", RunReturnDialog},
     {"BOX341", RunNoticeDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},

@@ -31,7 +31,7 @@ RaisRun ReadRun(ui::Dialog& d, const std::vector<long>& records) {
 
 long RunRaisDialog(ui::Window* owner, Session& s) {
   std::vector<long> records;
-  return static_cast<long>(ui::DialogBox("BOX413", owner, [&](ui::Dialog& d, const ui::Event& e) {
+  return static_cast<long>(ui::DialogBox("BOXRAIS", owner, [&](ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
       Date today = s.workingDate.year > 0 ? s.workingDate : Today();
       ui::SetText(d, kYear, std::to_string(today.year));

@@ -1,5 +1,5 @@
 #pragma once
-// BOX413, the RAIS dialog (command 414): the base year (the working date's
+// BOXRAIS, the RAIS dialog (command 414): the base year (the working date's
 // year), the inscription of the declaration (the responsible person's, as
 // typed) and the employers of the office to declare.
 #include "platform/ui/window.h"
