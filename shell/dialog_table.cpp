@@ -17,6 +17,7 @@
 #include "print/forms/label_windows.h"
 #include "print/forms/receipt_print.h"
 #include "print/forms/receipt_print_window.h"
+#include "print/templates/entry_form.h"
 #include "registers/responsible_register.h"
 
 namespace tv {
@@ -54,6 +55,7 @@ VacationSaveOptions VacationOptions(const Session& s) {
   o.holidays = ReadHolidayRegister();
   if (!s.selectedEmployer.empty())
     o.municipality = ReadEmployerCalendar(s.selectedRecord).municipality;
+  o.print = PrintEntryForm;
   return o;
 }
 
@@ -66,7 +68,7 @@ long RunGrantedVacations(ui::Window* owner, Session& s) {
 }
 
 long RunTermination(ui::Window* owner, Session& s) {
-  return RunTerminationDialog(owner, s, CompetenceInPostingPeriod);
+  return RunTerminationDialog(owner, s, CompetenceInPostingPeriod, PrintEntryForm);
 }
 
 struct TemplateDialog {
