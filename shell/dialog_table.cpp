@@ -67,6 +67,8 @@ long RunGrantedVacations(ui::Window* owner, Session& s) {
   return RunVacationList(owner, s, VacationOptions(s));
 }
 
+long RunNotice(ui::Window* owner, Session& s) { return RunNoticeDialog(owner, s, PrintNoticeLetter); }
+
 long RunTermination(ui::Window* owner, Session& s) {
   return RunTerminationDialog(owner, s, CompetenceInPostingPeriod, PrintEntryForm);
 }
@@ -82,7 +84,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOXCM2BAK", RunBackupDialog},
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
-    {"BOX341", RunNoticeDialog},
+    {"BOX341", RunNotice},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
     {"BOX304", RunTermination},

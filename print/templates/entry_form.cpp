@@ -20,7 +20,20 @@ const FormName kEntryForms[] = {
     {304, "Termo de Rescisão"},
     {303, "Aviso de Férias"},
     {393, "Recibo de Férias"},
+    {341, "Aviso Prévio"},
 };
+
+TemplateForm WorkerForm(int formId, long employerRecord, long workerRecord) {
+  TemplateForm f;
+  f.formId = formId;
+  f.employerRecord = employerRecord;
+  f.workers = {workerRecord};
+  std::string code;
+  ReadWorkerField(nullptr, nullptr, workerRecord, code, kWorkerCode, 0);
+  for (const FormName& n : kEntryForms)
+    if (n.formId == formId) f.documentName = std::string(n.document) + " " + code;
+  return f;
+}
 
 std::string RowText(const ReceiptEntry& e) {
   char code[16];
@@ -57,15 +70,18 @@ std::function<std::string(int control)> EntryFormText(const ui::Dialog& d, const
 
 bool PrintEntryForm(ui::Window* owner, int formId, const ui::Dialog& d, const ReceiptModel& m,
                     long employerRecord, long workerRecord) {
-  TemplateForm f;
-  f.formId = formId;
-  f.employerRecord = employerRecord;
-  f.workers = {workerRecord};
+  TemplateForm f = WorkerForm(formId, employerRecord, workerRecord);
   f.windowText = EntryFormText(d, m);
-  std::string code;
-  ReadWorkerField(nullptr, nullptr, workerRecord, code, kWorkerCode, 0);
-  for (const FormName& n : kEntryForms)
-    if (n.formId == formId) f.documentName = std::string(n.document) + " " + code;
+  return PrintTemplateForm(owner, f);
+}
+
+bool PrintNoticeLetter(ui::Window* owner, const ui::Dialog& d, char letter, long employerRecord,
+                       long workerRecord) {
+  TemplateForm f = WorkerForm(341, employerRecord, workerRecord);
+  f.noticeLetter = letter;
+  f.windowText = [&d](int control) {
+    return ui::HasControl(d, control) ? ui::GetText(d, control) : std::string();
+  };
   return PrintTemplateForm(owner, f);
 }
 
