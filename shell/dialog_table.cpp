@@ -3,6 +3,7 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/esocial_dialogs.h"
+#include "efiles/unemployment_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
 #include "payroll/legal_table_dialog.h"
@@ -69,6 +70,10 @@ long RunGrantedVacations(ui::Window* owner, Session& s) {
 
 long RunNotice(ui::Window* owner, Session& s) { return RunNoticeDialog(owner, s, PrintNoticeLetter); }
 
+long RunUnemployment(ui::Window* owner, Session& s) {
+  return RunUnemploymentDialog(owner, s, PrintWindowForm);
+}
+
 long RunTermination(ui::Window* owner, Session& s) {
   return RunTerminationDialog(owner, s, CompetenceInPostingPeriod, PrintEntryForm);
 }
@@ -85,6 +90,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX143", RunResponsibleDialog},
     {"BOX416OP", RunEsocialDialog},
     {"BOX341", RunNotice},
+    {"BOX343", RunUnemployment},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
     {"BOX304", RunTermination},

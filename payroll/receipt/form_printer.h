@@ -12,3 +12,12 @@ using EntryFormPrinter = bool (*)(ui::Window* owner, int formId, const ui::Dialo
                                   const ReceiptModel& m, long employerRecord, long workerRecord);
 
 }  // namespace tv
+
+namespace tv {
+
+// A form of a window without entries: its controls are the form window's
+// values.
+using WindowFormPrinter = bool (*)(ui::Window* owner, int formId, const ui::Dialog& d,
+                                   long employerRecord, long workerRecord);
+
+}  // namespace tv

@@ -11,6 +11,8 @@
 namespace tv {
 namespace {
 
+constexpr int kNoticeLetterForm = 341;
+
 struct FormName {
   int formId;
   const char* document;
@@ -21,6 +23,7 @@ const FormName kEntryForms[] = {
     {303, "Aviso de Férias"},
     {393, "Recibo de Férias"},
     {341, "Aviso Prévio"},
+    {343, "Seguro Desemprego"},
 };
 
 TemplateForm WorkerForm(int formId, long employerRecord, long workerRecord) {
@@ -39,6 +42,14 @@ std::string RowText(const ReceiptEntry& e) {
   char code[16];
   std::snprintf(code, sizeof code, "%03d ", e.code);
   return code + e.description + (e.reference.empty() ? "" : " " + e.reference);
+}
+
+TemplateForm WindowForm(int formId, const ui::Dialog& d, long employerRecord, long workerRecord) {
+  TemplateForm f = WorkerForm(formId, employerRecord, workerRecord);
+  f.windowText = [&d](int control) {
+    return ui::HasControl(d, control) ? ui::GetText(d, control) : std::string();
+  };
+  return f;
 }
 
 }  // namespace
@@ -75,13 +86,15 @@ bool PrintEntryForm(ui::Window* owner, int formId, const ui::Dialog& d, const Re
   return PrintTemplateForm(owner, f);
 }
 
+bool PrintWindowForm(ui::Window* owner, int formId, const ui::Dialog& d, long employerRecord,
+                     long workerRecord) {
+  return PrintTemplateForm(owner, WindowForm(formId, d, employerRecord, workerRecord));
+}
+
 bool PrintNoticeLetter(ui::Window* owner, const ui::Dialog& d, char letter, long employerRecord,
                        long workerRecord) {
-  TemplateForm f = WorkerForm(341, employerRecord, workerRecord);
+  TemplateForm f = WindowForm(kNoticeLetterForm, d, employerRecord, workerRecord);
   f.noticeLetter = letter;
-  f.windowText = [&d](int control) {
-    return ui::HasControl(d, control) ? ui::GetText(d, control) : std::string();
-  };
   return PrintTemplateForm(owner, f);
 }
 

@@ -25,6 +25,11 @@ std::function<std::string(int control)> EntryFormText(const ui::Dialog& d, const
 bool PrintEntryForm(ui::Window* owner, int formId, const ui::Dialog& d, const ReceiptModel& m,
                     long employerRecord, long workerRecord);
 
+// Prints form `formId` (343 the unemployment-insurance request) of a window
+// without entries, into "<document> <worker code>.pdf".
+bool PrintWindowForm(ui::Window* owner, int formId, const ui::Dialog& d, long employerRecord,
+                     long workerRecord);
+
 // Prints the notice letter `letter` (form 341, "[B341A]" to "[B341G]") of
 // the notice dialog, into "Aviso Prévio <worker code>.pdf".
 bool PrintNoticeLetter(ui::Window* owner, const ui::Dialog& d, char letter, long employerRecord,

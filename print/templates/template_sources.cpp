@@ -36,15 +36,6 @@ std::string Inscription(const RegisterDef& def, const std::string& record) {
   return "";
 }
 
-std::string RecordBytes(const RegisterDef& def, long n) {
-  std::string bytes(static_cast<size_t>(def.recordLength), ' ');
-  sys::File f = OpenForRead(def.file);
-  if (n < 0 || !f || !f.Seek(static_cast<int64_t>(n) * def.recordLength) ||
-      f.Read(bytes.data(), bytes.size()) != bytes.size())
-    return "";
-  return bytes;
-}
-
 // The first live record of `def` with this code and kind (and employer
 // key, when the register keeps one).
 std::string RecordWithCode(const RegisterDef& def, const std::string& code, const char* kind,
@@ -91,8 +82,8 @@ std::string SourceValue(const TemplateSources& s, char source, int field) {
 TemplateSources ReadTemplateSources(long employerRecord, long workerRecord,
                                     const std::vector<std::string>& codeLines) {
   TemplateSources s;
-  s.employer = RecordBytes(EmployerRegister(), employerRecord);
-  s.worker = RecordBytes(WorkerRegister(), workerRecord);
+  s.employer = ReadRecordBytes(EmployerRegister(), employerRecord);
+  s.worker = ReadRecordBytes(WorkerRegister(), workerRecord);
   const std::string employerKey =
       Field(EmployerRegister(), s.employer, kEmployerCode).substr(0, kEmployerKeyWidth);
   s.union_ = RecordWithCode(PartyRegister(), Field(WorkerRegister(), s.worker, kWorkerUnion),
