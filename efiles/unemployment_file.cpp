@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/sys/file.h"
+#include "efiles/whole_file.h"
 #include "platform/ui/message_box.h"
 #include "registers/employer_register.h"
 #include "registers/job_title_register.h"
@@ -37,19 +37,6 @@ std::string Digits(const std::string& text) {
   return d;
 }
 
-std::string LettersAndDigits(const std::string& text) {
-  std::string d;
-  for (char c : text)
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) d += c;
-  return d;
-}
-
-std::string Field(const RegisterDef& def, const std::string& record, int field) {
-  if (record.size() < static_cast<size_t>(def.recordLength)) return "";
-  return CleanFieldText(
-      FieldText(record.data() + def.OffsetOf(field), static_cast<size_t>(def.WidthOf(field))));
-}
-
 // The schooling code of the file from worker field 42.
 std::string SchoolingCode(const std::string& field) {
   const long long v = LeadingInteger(field);
@@ -57,18 +44,6 @@ std::string SchoolingCode(const std::string& field) {
   char text[8];
   std::snprintf(text, sizeof text, "%02lld", code);
   return text;
-}
-
-std::string EmployerOf(const std::string& worker) {
-  const std::string key = Field(WorkerRegister(), worker, kWorkerEmployer);
-  std::string bytes;
-  ForEachRecord(EmployerRegister(), [&](const RecordView& r) {
-    if (TrimRight(r.Field(EmployerRegister(), kEmployerCode).substr(0, kEmployerKeyWidth)) != key)
-      return true;
-    bytes = std::string(r.bytes);
-    return false;
-  });
-  return bytes;
 }
 
 std::string JobTitleCbo(const std::string& employerKey, const std::string& code) {
@@ -170,9 +145,9 @@ std::string BuildUnemploymentFile(long workerRecord, const SdWindowValues& windo
   refusal.clear();
   const RegisterDef& w = WorkerRegister();
   const std::string worker = ReadRecordBytes(w, workerRecord);
-  const std::string employer = EmployerOf(worker);
-  const std::string cnpj = Field(EmployerRegister(), employer, kEmployerDocument);
-  const std::string cei = Field(EmployerRegister(), employer, kEmployerCei);
+  const std::string employer = EmployerOfWorker(worker);
+  const std::string cnpj = RecordField(EmployerRegister(), employer, kEmployerDocument);
+  const std::string cei = RecordField(EmployerRegister(), employer, kEmployerCei);
   std::string type = "0", inscription;
   if (!NormaliseCNPJ(cnpj).empty()) {
     type = "1";
@@ -181,7 +156,7 @@ std::string BuildUnemploymentFile(long workerRecord, const SdWindowValues& windo
     type = "2";
     inscription = LettersAndDigits(cei);
   }
-  auto f = [&](int field) { return Field(w, worker, field); };
+  auto f = [&](int field) { return RecordField(w, worker, field); };
   if (!Check(type != "0", "O CNPJ/CEI do empregador é obrigatório.", refusal) ||
       !Check(!f(kMother).empty(), "O nome da mãe é obrigatório.", refusal) ||
       !Check(!f(kCtpsNumber).empty() && !f(kCtpsSeries).empty() && !f(kCtpsState).empty(),
@@ -189,7 +164,7 @@ std::string BuildUnemploymentFile(long workerRecord, const SdWindowValues& windo
     return "";
   const std::string numberComplement = TrimRight(f(kNumber) + " " + f(kComplement));
   const std::string employerKey =
-      TrimRight(Field(EmployerRegister(), employer, kEmployerCode).substr(0, kEmployerKeyWidth));
+      TrimRight(RecordField(EmployerRegister(), employer, kEmployerCode).substr(0, kEmployerKeyWidth));
   const std::map<std::string, std::string> values = {
       {"cpf", Digits(f(kCpf))},
       {"name", f(kName)},
@@ -229,18 +204,7 @@ bool WriteUnemploymentFile(ui::Window* owner, long workerRecord, const SdWindowV
     ui::MessageBox(owner, refusal, kCheckCaption, ui::kMbOk | ui::kIconError);
     return false;
   }
-  const std::string part = std::string(kUnemploymentFileName) + ".part";
-  sys::File out = sys::File::OpenTruncate(part);
-  if (out.IsOpen()) out.Write(text);
-  bool whole = out.IsOpen() && out.Sync();
-  whole = out.Close() && whole;
-  std::string back(text.size() + 1, ' ');
-  sys::File in = sys::File::OpenForRead(part);
-  whole = whole && in && in.Read(back.data(), back.size()) == text.size() &&
-          back.compare(0, text.size(), text) == 0;
-  in.Close();
-  if (!whole || std::rename(part.c_str(), kUnemploymentFileName) != 0) {
-    std::remove(part.c_str());
+  if (!WriteWholeFile(kUnemploymentFileName, text)) {
     ui::MessageBox(owner, "Não foi possível abrir o arquivo SeguroDesemprego.SD.", kCaption,
                    ui::kMbOk | ui::kIconError);
     return false;

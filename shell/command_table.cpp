@@ -57,6 +57,7 @@ const CommandEntry kCommands[] = {
     {304, A::Dialog, "BOX304", "", 304, 0, ""},
     {341, A::Dialog, "BOX341", "", 341, 0, ""},
     {343, A::Dialog, "BOX343", "", 343, 0, ""},
+    {344, A::Dialog, "BOX344", "", 344, 0, ""},
     {393, A::Dialog, "BOX393", "", 393, 0, ""},
     {394, A::Dialog, "BOX304", "", 394, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},

@@ -3,6 +3,7 @@
 #include "admin/backup_dialog.h"
 #include "admin/counters.h"
 #include "efiles/esocial_dialogs.h"
+#include "efiles/fgts_history_dialog.h"
 #include "efiles/unemployment_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
@@ -91,6 +92,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX416OP", RunEsocialDialog},
     {"BOX341", RunNotice},
     {"BOX343", RunUnemployment},
+    {"BOX344", RunFgtsHistoryDialog},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
     {"BOX304", RunTermination},
