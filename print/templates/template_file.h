@@ -1,19 +1,16 @@
 #pragma once
 // The form template file "D02.DEN" and the code descriptions "D03.DEN",
-// installed with the program. Both are Latin-1 text read line by line; a
-// file saved as UTF-8 is taken back to Latin-1 so that its columns count
-// characters.
+// installed with the program. Both are Latin-1 text read line by line
+// (ReadLatin1Lines).
 #include <string>
 #include <vector>
+
+#include "store/text_lines.h"
 
 namespace tv {
 
 inline constexpr char kTemplateFileName[] = "D02.DEN";
 inline constexpr char kCodeDescriptionFileName[] = "D03.DEN";
-
-// The lines of a text file as Latin-1 bytes, line ends removed, control
-// characters other than tabs turned into spaces. False when it cannot be read.
-bool ReadLatin1Lines(const std::string& path, std::vector<std::string>& lines);
 
 // The item lines of a section: the lines after the first line that begins
 // with `name` ("[B304]") up to the next line that begins with "[". Empty
