@@ -20,6 +20,7 @@
 #include "print/forms/receipt_print.h"
 #include "print/forms/receipt_print_window.h"
 #include "print/templates/entry_form.h"
+#include "print/templates/guide_window.h"
 #include "registers/responsible_register.h"
 
 namespace tv {
@@ -93,6 +94,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX341", RunNotice},
     {"BOX343", RunUnemployment},
     {"BOX344", RunFgtsHistoryDialog},
+    {"BOX400", RunGuideWindow},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
     {"BOX304", RunTermination},
