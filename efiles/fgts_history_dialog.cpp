@@ -46,7 +46,8 @@ long RunFgtsHistoryDialog(ui::Window* owner, Session& s) {
         return true;
       }
       std::vector<std::string> lines;
-      for (int i = 0; i < ui::ItemCount(d, kMonths); ++i) lines.push_back(ui::ItemText(d, kMonths, i));
+      for (int i = 0; i < ui::ItemCount(d, kMonths); ++i)
+        lines.push_back(ui::ItemText(d, kMonths, i));
       WriteFgtsHistoryFile(&d, w->record, lines);
       return true;
     }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "efiles/whole_file.h"
-
 #include "payroll/pay_item_list.h"
 #include "payroll/receipt/receipt_bases.h"
 #include "payroll/receipt/receipt_file.h"
@@ -89,9 +88,9 @@ std::string BuildFgtsHistoryFile(long workerRecord, const std::vector<std::strin
   const std::string employer = EmployerOfWorker(worker);
   const std::string document = RecordField(EmployerRegister(), employer, kEmployerDocument);
   const bool byCpf = document.size() == 14 && document[3] == '.';
-  const std::string inscription =
-      byCpf ? RightZeroFilled(LettersAndDigits(document), 11)
-            : RightZeroFilled(LettersAndDigits(document).substr(0, 8), 8);
+  const std::string inscription = byCpf
+                                      ? RightZeroFilled(LettersAndDigits(document), 11)
+                                      : RightZeroFilled(LettersAndDigits(document).substr(0, 8), 8);
   std::string cpf;
   for (char c : RecordField(w, worker, kWorkerCpf))
     if (c >= '0' && c <= '9') cpf += c;
@@ -127,7 +126,8 @@ bool WriteFgtsHistoryFile(ui::Window* owner, long workerRecord,
                           const std::vector<std::string>& listLines) {
   WaitCursor hourglass;
   if (!WriteWholeFile(kFgtsHistoryFileName, BuildFgtsHistoryFile(workerRecord, listLines))) {
-    ui::MessageBox(owner, std::string("Não foi possível abrir o arquivo ") + kFgtsHistoryFileName + ".",
+    ui::MessageBox(owner,
+                   std::string("Não foi possível abrir o arquivo ") + kFgtsHistoryFileName + ".",
                    kCaption, ui::kMbOk | ui::kIconError);
     return false;
   }

@@ -24,9 +24,25 @@ constexpr char kCheckCaption[] = "SD";
 
 // Worker fields the file reads.
 enum : int {
-  kName = 1, kStreet = 3, kNumber = 4, kComplement = 5, kCep = 8, kState = 10, kDdd = 15,
-  kPhone = 16, kCpf = 18, kPis = 19, kCtpsNumber = 20, kCtpsSeries = 21, kCtpsState = 22,
-  kBirth = 29, kMother = 38, kSex = 39, kSchooling = 42, kJobTitle = 87, kWeeklyHours = 89,
+  kName = 1,
+  kStreet = 3,
+  kNumber = 4,
+  kComplement = 5,
+  kCep = 8,
+  kState = 10,
+  kDdd = 15,
+  kPhone = 16,
+  kCpf = 18,
+  kPis = 19,
+  kCtpsNumber = 20,
+  kCtpsSeries = 21,
+  kCtpsState = 22,
+  kBirth = 29,
+  kMother = 38,
+  kSex = 39,
+  kSchooling = 42,
+  kJobTitle = 87,
+  kWeeklyHours = 89,
 };
 constexpr int kEmployerCei = 17;
 
@@ -68,36 +84,54 @@ bool Check(bool ok, const char* message, std::string& refusal) {
 
 const std::vector<SdField>& SdHeaderLayout() {
   static const std::vector<SdField> layout = {
-      {"00", 2, Kind::Constant}, {"inscriptionType", 1, Kind::Digits},
-      {"inscription", 14, Kind::Digits}, {"001", 3, Kind::Constant},
+      {"00", 2, Kind::Constant},
+      {"inscriptionType", 1, Kind::Digits},
+      {"inscription", 14, Kind::Digits},
+      {"001", 3, Kind::Constant},
   };
   return layout;
 }
 
 const std::vector<SdField>& SdWorkerLayout() {
   static const std::vector<SdField> layout = {
-      {"01", 2, Kind::Constant},         {"cpf", 11, Kind::Digits},
-      {"name", 40, Kind::Text},          {"street", 40, Kind::Text},
-      {"numberComplement", 16, Kind::Text}, {"cep", 8, Kind::Digits},
-      {"state", 2, Kind::Text},          {"ddd", 2, Kind::Digits},
-      {"phone", 8, Kind::Digits},        {"mother", 40, Kind::Text},
-      {"pis", 11, Kind::Digits},         {"ctpsNumber", 8, Kind::Digits},
-      {"ctpsSeries", 5, Kind::Digits},   {"ctpsState", 2, Kind::Text},
-      {"cbo", 6, Kind::Digits},          {"admission", 8, Kind::Digits},
-      {"exit", 8, Kind::Digits},         {"sex", 1, Kind::Digits},
-      {"schooling", 2, Kind::Digits},    {"birth", 8, Kind::Digits},
-      {"weeklyHours", 2, Kind::Digits},  {"salary3", 10, Kind::Digits},
-      {"salary2", 10, Kind::Digits},     {"salary1", 10, Kind::Digits},
-      {"00", 2, Kind::Constant},         {"0", 1, Kind::Constant},
-      {"indemnifiedNotice", 1, Kind::Digits}, {"000", 3, Kind::Constant},
-      {"0000", 4, Kind::Constant},       {"0", 1, Kind::Constant},
+      {"01", 2, Kind::Constant},
+      {"cpf", 11, Kind::Digits},
+      {"name", 40, Kind::Text},
+      {"street", 40, Kind::Text},
+      {"numberComplement", 16, Kind::Text},
+      {"cep", 8, Kind::Digits},
+      {"state", 2, Kind::Text},
+      {"ddd", 2, Kind::Digits},
+      {"phone", 8, Kind::Digits},
+      {"mother", 40, Kind::Text},
+      {"pis", 11, Kind::Digits},
+      {"ctpsNumber", 8, Kind::Digits},
+      {"ctpsSeries", 5, Kind::Digits},
+      {"ctpsState", 2, Kind::Text},
+      {"cbo", 6, Kind::Digits},
+      {"admission", 8, Kind::Digits},
+      {"exit", 8, Kind::Digits},
+      {"sex", 1, Kind::Digits},
+      {"schooling", 2, Kind::Digits},
+      {"birth", 8, Kind::Digits},
+      {"weeklyHours", 2, Kind::Digits},
+      {"salary3", 10, Kind::Digits},
+      {"salary2", 10, Kind::Digits},
+      {"salary1", 10, Kind::Digits},
+      {"00", 2, Kind::Constant},
+      {"0", 1, Kind::Constant},
+      {"indemnifiedNotice", 1, Kind::Digits},
+      {"000", 3, Kind::Constant},
+      {"0000", 4, Kind::Constant},
+      {"0", 1, Kind::Constant},
   };
   return layout;
 }
 
 const std::vector<SdField>& SdTrailerLayout() {
   static const std::vector<SdField> layout = {
-      {"99", 2, Kind::Constant}, {"workers", 5, Kind::Digits},
+      {"99", 2, Kind::Constant},
+      {"workers", 5, Kind::Digits},
   };
   return layout;
 }
@@ -163,8 +197,8 @@ std::string BuildUnemploymentFile(long workerRecord, const SdWindowValues& windo
              "A CTPS (número, série e UF) é obrigatória.", refusal))
     return "";
   const std::string numberComplement = TrimRight(f(kNumber) + " " + f(kComplement));
-  const std::string employerKey =
-      TrimRight(RecordField(EmployerRegister(), employer, kEmployerCode).substr(0, kEmployerKeyWidth));
+  const std::string employerKey = TrimRight(
+      RecordField(EmployerRegister(), employer, kEmployerCode).substr(0, kEmployerKeyWidth));
   const std::map<std::string, std::string> values = {
       {"cpf", Digits(f(kCpf))},
       {"name", f(kName)},

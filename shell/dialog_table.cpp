@@ -70,7 +70,9 @@ long RunGrantedVacations(ui::Window* owner, Session& s) {
   return RunVacationList(owner, s, VacationOptions(s));
 }
 
-long RunNotice(ui::Window* owner, Session& s) { return RunNoticeDialog(owner, s, PrintNoticeLetter); }
+long RunNotice(ui::Window* owner, Session& s) {
+  return RunNoticeDialog(owner, s, PrintNoticeLetter);
+}
 
 long RunUnemployment(ui::Window* owner, Session& s) {
   return RunUnemploymentDialog(owner, s, PrintWindowForm);

@@ -62,7 +62,8 @@ class TerminationDialog {
     if (e.id == kPrint && e.notify == ui::Notify::Clicked) {
       const WorkerRow* worker = ChosenWorker(d, kWorker, workers_);
       ui::CommitFocusedControl(d);
-      if (worker && print_) print_(&d, kTerminationFormId, d, m_, s_.selectedRecord, worker->record);
+      if (worker && print_)
+        print_(&d, kTerminationFormId, d, m_, s_.selectedRecord, worker->record);
       return true;
     }
     return false;

@@ -24,7 +24,8 @@ struct VacationSaveOptions {
   VacationNumberSource nextNumber = nullptr;
   std::vector<RegisteredHoliday> holidays;
   int municipality = 0;  // of the employer, for the registered holidays
-  EntryFormPrinter print = nullptr;  // the notice and the receipt of the dialog
+  // Prints the notice and the receipt of the dialog.
+  EntryFormPrinter print = nullptr;
 };
 
 // A vacation as the dialog holds it.

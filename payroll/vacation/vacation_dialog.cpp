@@ -99,7 +99,8 @@ class VacationDialog {
   void Print(ui::Dialog& d, int formId) {
     const WorkerRow* w = Worker(d);
     ui::CommitFocusedControl(d);
-    if (w && options_.print) options_.print(&d, formId, d, draft_.document, s_.selectedRecord, w->record);
+    if (w && options_.print)
+      options_.print(&d, formId, d, draft_.document, s_.selectedRecord, w->record);
   }
 
   // The worker's context and, for a new vacation, the next acquisition

@@ -19,11 +19,8 @@ struct FormName {
 };
 
 const FormName kEntryForms[] = {
-    {304, "Termo de Rescisão"},
-    {303, "Aviso de Férias"},
-    {393, "Recibo de Férias"},
-    {341, "Aviso Prévio"},
-    {343, "Seguro Desemprego"},
+    {304, "Termo de Rescisão"}, {303, "Aviso de Férias"},   {393, "Recibo de Férias"},
+    {341, "Aviso Prévio"},      {343, "Seguro Desemprego"},
 };
 
 TemplateForm WorkerForm(int formId, long employerRecord, long workerRecord) {

@@ -88,8 +88,8 @@ class GuideWindow {
       char due[16];
       std::snprintf(due, sizeof due, "%02d/%02d/%04d", guide_.dueDay, next % 12 + 1, next / 12);
       ui::SetText(d, kDue, due);
-      ui::SetText(d, kPeriodEnd, FormatDate({DaysInMonth(competence.year, month), month,
-                                             competence.year}));
+      ui::SetText(d, kPeriodEnd,
+                  FormatDate({DaysInMonth(competence.year, month), month, competence.year}));
     }
     ui::SetText(d, kPrincipal, FormatNumber(principal, 2));
     ShowTotal(d);

@@ -5,7 +5,8 @@
 #include "platform/ui/utf8.h"
 
 namespace tv {
-std::vector<std::string> SectionLines(const std::vector<std::string>& file, const std::string& name) {
+std::vector<std::string> SectionLines(const std::vector<std::string>& file,
+                                      const std::string& name) {
   std::vector<std::string> items;
   size_t i = 0;
   while (i < file.size() && file[i].compare(0, name.size(), name) != 0) ++i;

@@ -28,9 +28,15 @@ struct FormPaper {
 };
 
 const FormPaper kPapers[] = {
-    {304, 1840, kA4Width, kA4Height}, {310, 1765, 0, 0},          {311, 1840, 0, 0},
-    {320, 2550, kLandscape, 0},       {341, 1840, 0, 0},          {343, 2000, kA4Width, kA4Height},
-    {400, 1900, 0, 0},                {401, 1900, 0, 0},          {402, 1900, 0, 0},
+    {304, 1840, kA4Width, kA4Height},
+    {310, 1765, 0, 0},
+    {311, 1840, 0, 0},
+    {320, 2550, kLandscape, 0},
+    {341, 1840, 0, 0},
+    {343, 2000, kA4Width, kA4Height},
+    {400, 1900, 0, 0},
+    {401, 1900, 0, 0},
+    {402, 1900, 0, 0},
 };
 
 FormPaper PaperOf(int id) {
@@ -52,10 +58,9 @@ std::string Section(const char* format, int n) {
 std::vector<std::string> FormSections(const TemplateForm& f) {
   switch (f.formId) {
     case 311: {
-      std::vector<std::string> chain = {"[B311A]",
-                                        Section("[B311B%d", f.contractType) +
-                                            (f.contractClause ? "1]" : "0]"),
-                                        "[B311C]"};
+      std::vector<std::string> chain = {
+          "[B311A]", Section("[B311B%d", f.contractType) + (f.contractClause ? "1]" : "0]"),
+          "[B311C]"};
       if (f.contractType == 4) chain.push_back("[B311D]");
       return chain;
     }
@@ -106,7 +111,8 @@ bool PrintTemplateForm(ui::Window* owner, const TemplateForm& f) {
 
   const FormPaper paper = PaperOf(f.formId);
   PrintContext ctx;
-  if (!OpenPrintJob(owner, ctx, f.documentName, kFontKindForms, paper.paperWidth, paper.paperHeight))
+  if (!OpenPrintJob(owner, ctx, f.documentName, kFontKindForms, paper.paperWidth,
+                    paper.paperHeight))
     return false;
   const int x0 = (ctx.pageWidth - paper.width * ctx.dc().DpiX() / 254) / 2;
   const std::string face = ctx.font.face;

@@ -17,12 +17,12 @@ struct TemplateForm {
   int copies = 1;             // 1 to 4
   // The form window's controls (source "a").
   std::function<std::string(int control)> windowText;
-  int contractType = 0;          // 311: the chained contract sections
-  bool contractClause = false;   // 311: "1" in "[B311B%d%s]"
-  char noticeLetter = 'A';       // 341: A to G
-  double guideValue = 0;         // 400 to 402
-  int competenceMonth = 0;       // 401 and 402: 13 is refused
-  std::string documentName;      // the print job; the PDF is named after it
+  int contractType = 0;         // 311: the chained contract sections
+  bool contractClause = false;  // 311: "1" in "[B311B%d%s]"
+  char noticeLetter = 'A';      // 341: A to G
+  double guideValue = 0;        // 400 to 402
+  int competenceMonth = 0;      // 401 and 402: 13 is refused
+  std::string documentName;     // the print job; the PDF is named after it
 };
 
 // The sections a form prints, in order.

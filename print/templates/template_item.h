@@ -21,9 +21,9 @@ struct TemplateItem {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int baseMove = 0;  // tenths of a millimetre the base line moves down (< 0: up)
   TemplateSlot caption, value;
-  char kind = ' ';    // ^ field, ~ field as money, @ paragraph template
-  char source = ' ';  // 0, a, b, c, d, i, j
-  int field = 0;      // for a paragraph template: its most lines
+  char kind = ' ';            // ^ field, ~ field as money, @ paragraph template
+  char source = ' ';          // 0, a, b, c, d, i, j
+  int field = 0;              // for a paragraph template: its most lines
   bool advanceAfter = false;  // the base line moves below the paragraph
   std::string text;           // UTF-8
 };

@@ -36,10 +36,14 @@ std::string SourcedValue(char kind, char source, int field, const TemplateSource
 
 int ParagraphAlignment(char align) {
   switch (align) {
-    case 'c': return kAlignCentre;
-    case 'd': return kAlignRight;
-    case 'P': return kAlignJustify;
-    default: return kAlignLeft;
+    case 'c':
+      return kAlignCentre;
+    case 'd':
+      return kAlignRight;
+    case 'P':
+      return kAlignJustify;
+    default:
+      return kAlignLeft;
   }
 }
 
@@ -110,8 +114,10 @@ int PrintSlot(PrintContext& ctx, const TemplateSlot& slot, const ItemBox& b,
       PrintInBoxes(ctx, x, y, b.x2, text);
       break;
     default:
-      if (clip) TextLeftClipped(ctx.dc(), x, y, text, b.x2 - x);
-      else TextLeft(ctx.dc(), x, y, text);
+      if (clip)
+        TextLeftClipped(ctx.dc(), x, y, text, b.x2 - x);
+      else
+        TextLeft(ctx.dc(), x, y, text);
       break;
   }
   return 0;
@@ -137,8 +143,9 @@ std::string ExpandParagraphTemplate(const std::string& text, const TemplateSourc
     const std::string value = SourcedValue(
         c, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), field, s);
     if (blank) {
-      out += value.empty() ? std::string(static_cast<size_t>(std::atoi(text.substr(i + 6, 3).c_str())), '_')
-                           : value;
+      out += value.empty()
+                 ? std::string(static_cast<size_t>(std::atoi(text.substr(i + 6, 3).c_str())), '_')
+                 : value;
       i += 9;
     } else {
       out += value;
@@ -165,8 +172,8 @@ int PrintTemplateItems(PrintContext& ctx, const std::vector<std::string>& lines,
     DrawFigure(ctx, item.drawing, box);
     int paragraphLines;
     if (item.kind == '@') {
-      paragraphLines =
-          PrintSlot(ctx, item.caption, box, ExpandParagraphTemplate(item.text, s), item.field, true);
+      paragraphLines = PrintSlot(ctx, item.caption, box, ExpandParagraphTemplate(item.text, s),
+                                 item.field, true);
     } else {
       paragraphLines = PrintSlot(ctx, item.caption, box, item.text, 0, false);
       if (item.kind == '^' || item.kind == '~')

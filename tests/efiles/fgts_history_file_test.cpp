@@ -1,9 +1,10 @@
 // Tavu.csv: the worker line by the employer's kind of inscription and the
 // worker's category, the month lines from the window's list columns, and the
 // months the window lists from the stored receipts.
+#include "efiles/fgts_history_file.h"
+
 #include <gtest/gtest.h>
 
-#include "efiles/fgts_history_file.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
 #include "tests/payroll/file_bytes.h"
@@ -17,15 +18,15 @@ class FgtsHistory : public HeadlessTest {
  protected:
   void Write(const std::string& employerDocument, const std::string& category,
              const std::string& registration) {
-    WriteFileBytes(kEmployerFile, BuildRecord(EmployerRegister(), {{kEmployerCode, "00001"},
-                                                                   {kEmployerDocument, employerDocument}}));
-    WriteFileBytes(kWorkerFile,
-                   BuildRecord(WorkerRegister(), {{kWorkerCode, "00007"},
-                                                  {18, "787.789.328-07"},
-                                                  {kWorkerEmployer, "00001"},
-                                                  {kWorkerAdmissionDate, "05/03/2021"},
-                                                  {kWorkerRegistration, registration},
-                                                  {81, category}}));
+    WriteFileBytes(kEmployerFile,
+                   BuildRecord(EmployerRegister(),
+                               {{kEmployerCode, "00001"}, {kEmployerDocument, employerDocument}}));
+    WriteFileBytes(kWorkerFile, BuildRecord(WorkerRegister(), {{kWorkerCode, "00007"},
+                                                               {18, "787.789.328-07"},
+                                                               {kWorkerEmployer, "00001"},
+                                                               {kWorkerAdmissionDate, "05/03/2021"},
+                                                               {kWorkerRegistration, registration},
+                                                               {81, category}}));
   }
 };
 

@@ -1,11 +1,12 @@
 // SeguroDesemprego.SD: the three lines read back through the layouts the
 // writer uses, the conversions of the items, the checks in their order, and
 // nothing left behind by a refusal.
+#include "efiles/unemployment_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "efiles/unemployment_file.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
 #include "tests/payroll/file_bytes.h"
@@ -20,16 +21,26 @@ class UnemploymentFile : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     WriteEmployer("11.222.333/0001-81");
-    worker_ = {{kWorkerCode, "00007"}, {kWorkerName, "Maria da Silva"},
-               {3, "Rua das Flores"},   {8, "01310-100"},
-               {10, "SP"},              {15, "11"},
-               {16, "3333-4444 ramal 12"}, {18, "787.789.328-07"},
-               {19, "1792174218-0"},    {20, "123456"},
-               {21, "0012"},            {22, "SP"},
-               {29, "20/07/1993"},      {38, "Joana da Silva"},
-               {39, "F"},               {42, "12"},
-               {kWorkerEmployer, "00001"}, {kWorkerAdmissionDate, "21/12/2021"},
-               {89, "44:00"},           {kWorkerLeavingDate, "31/05/2025"}};
+    worker_ = {{kWorkerCode, "00007"},
+               {kWorkerName, "Maria da Silva"},
+               {3, "Rua das Flores"},
+               {8, "01310-100"},
+               {10, "SP"},
+               {15, "11"},
+               {16, "3333-4444 ramal 12"},
+               {18, "787.789.328-07"},
+               {19, "1792174218-0"},
+               {20, "123456"},
+               {21, "0012"},
+               {22, "SP"},
+               {29, "20/07/1993"},
+               {38, "Joana da Silva"},
+               {39, "F"},
+               {42, "12"},
+               {kWorkerEmployer, "00001"},
+               {kWorkerAdmissionDate, "21/12/2021"},
+               {89, "44:00"},
+               {kWorkerLeavingDate, "31/05/2025"}};
     window_.salaries[0] = "1.500,00";
     window_.salaries[1] = "1.518,00";
     window_.salaries[2] = "";
@@ -95,8 +106,8 @@ TEST_F(UnemploymentFile, SchoolingCodes) {
   const struct {
     const char* field;
     const char* code;
-  } cases[] = {{"", "01"}, {"00", "01"}, {"01", "01"}, {"09", "09"}, {"10", "09"},
-               {"12", "11"}, {"13", "11"}};
+  } cases[] = {{"", "01"},   {"00", "01"}, {"01", "01"}, {"09", "09"},
+               {"10", "09"}, {"12", "11"}, {"13", "11"}};
   for (const auto& c : cases) {
     worker_[42] = c.field;
     std::string refusal;

@@ -124,7 +124,8 @@ TEST(NoticeRules, TheNoticeLetterFollowsCauseAndOption) {
       {"03", '3', 'E'}, {"04", '3', 'E'}, {"03", '2', 'B'}, {"04", '1', 'C'}, {"33", '2', 'F'},
       {"01", '1', 'G'}, {"", '2', 'B'},   {"", ' ', 'A'},   {"06", '3', 'E'},
   };
-  for (const auto& c : cases) EXPECT_EQ(NoticeLetter(c.cause, c.option), c.letter) << c.cause << c.option;
+  for (const auto& c : cases)
+    EXPECT_EQ(NoticeLetter(c.cause, c.option), c.letter) << c.cause << c.option;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The amounts the payment guides take from the stored receipts of the
 // employer's workers, December with month 13.
+#include "payroll/guide_amounts.h"
+
 #include <gtest/gtest.h>
 
-#include "payroll/guide_amounts.h"
 #include "payroll/receipt/receipt_file.h"
 #include "store/data_folder.h"
 #include "tests/payroll/file_bytes.h"
@@ -14,7 +15,8 @@ namespace {
 
 class Guides : public HeadlessTest {};
 
-std::string Receipt(const char* worker, int type, std::initializer_list<std::pair<int, double>> entries) {
+std::string Receipt(const char* worker, int type,
+                    std::initializer_list<std::pair<int, double>> entries) {
   StoredReceipt r;
   r.workerKey = worker;
   r.type = type;
@@ -33,8 +35,8 @@ TEST_F(Guides, TheEmployersFinalReceiptsOfTheCompetenceAndMonth13InDecember) {
   ASSERT_TRUE(MakePeriodFolders());
   WriteFileBytes(ReceiptFileName({1, 12, 2024}),
                  Receipt("00001", 0, {{1, 2000}, {500, 150.5}, {540, 10.25}}) +
-                     Receipt("00002", 0, {{1, 9000}, {500, 900}}) +             // another employer
-                     Receipt("00003", 2, {{325, 800}}) +                        // an advance
+                     Receipt("00002", 0, {{1, 9000}, {500, 900}}) +  // another employer
+                     Receipt("00003", 2, {{325, 800}}) +             // an advance
                      Receipt("00003", 0, {{1, 1500}, {30, 100}, {501, 120}}));
   WriteFileBytes(ReceiptFileName({1, 13, 2024}), Receipt("00001", 0, {{340, 2000}, {541, 5}}));
   const GuideAmounts a = ReadGuideAmounts("001", {1, 12, 2024});

@@ -71,8 +71,8 @@ TEST(TemplateItem, BaseLineMovesSizeClampsAndShortLines) {
     std::string y1;
     int capSize;
     int baseMove, y1Read, sizeRead;
-  } cases[] = {{"50+", 3, 50, 0, 5}, {"120-", 30, -120, 0, 26}, {"35", 26, 0, 35, 26},
-               {"0", 5, 0, 0, 5}};
+  } cases[] = {
+      {"50+", 3, 50, 0, 5}, {"120-", 30, -120, 0, 26}, {"35", 26, 0, 35, 26}, {"0", 5, 0, 0, 5}};
   for (const Case& c : cases) {
     Line l;
     l.y1 = c.y1;
@@ -101,11 +101,11 @@ class Template : public PrintTest {
                                                     {kEmployerName, "Padaria Central"},
                                                     {kEmployerDocument, "11.222.333/0001-81"}}));
     WriteFileBytes(kWorkerFile, BuildRecord(WorkerRegister(), {{kWorkerCode, "00007"},
-                                                                {kWorkerName, "Maria da Silva"},
-                                                                {18, "123.456.789-09"},
-                                                                {kWorkerLeavingCause, "02"},
-                                                                {kWorkerBaseSalary, "2.500,00"},
-                                                                {kWorkerEmployer, "00001"}}));
+                                                               {kWorkerName, "Maria da Silva"},
+                                                               {18, "123.456.789-09"},
+                                                               {kWorkerLeavingCause, "02"},
+                                                               {kWorkerBaseSalary, "2.500,00"},
+                                                               {kWorkerEmployer, "00001"}}));
     sources_ = ReadTemplateSources(0, 0, {"101.001 Justa causa", "101.002  Sem justa causa"});
     sources_.windowText = [](int control) { return control == 116 ? "31/03/2025" : ""; };
   }
@@ -136,12 +136,20 @@ TEST_F(Template, SourcesReadTheRecordsTheWindowAndTheCodeDescriptions) {
     int field;
     const char* value;
   } cases[] = {
-      {'0', 0, "11.222.333/0001-81"}, {'b', 1, "Padaria Central"}, {'b', 90, "11.222.333/0001-81"},
-      {'c', 1, "Maria da Silva"},     {'c', 999, ""},              {'d', 101, "Sem justa causa"},
-      {'d', 1, ""},                   {'a', 116, "31/03/2025"},    {'i', 1, ""},
-      {'j', 90, ""},                  {'x', 1, ""},
+      {'0', 0, "11.222.333/0001-81"},
+      {'b', 1, "Padaria Central"},
+      {'b', 90, "11.222.333/0001-81"},
+      {'c', 1, "Maria da Silva"},
+      {'c', 999, ""},
+      {'d', 101, "Sem justa causa"},
+      {'d', 1, ""},
+      {'a', 116, "31/03/2025"},
+      {'i', 1, ""},
+      {'j', 90, ""},
+      {'x', 1, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(SourceValue(sources_, c.source, c.field), c.value) << c.source << c.field;
+  for (const Case& c : cases)
+    EXPECT_EQ(SourceValue(sources_, c.source, c.field), c.value) << c.source << c.field;
 }
 
 TEST_F(Template, ParagraphTemplatesInsertValuesMoneyAndBlanksToFillByHand) {
@@ -230,7 +238,8 @@ TEST_F(Template, FiguresAreDrawnAtTheirCorners) {
   const int x1 = Px(100), y1 = 500 + Px(20), x2 = Px(300), y2 = 500 + Px(80);
   const auto& ls = Doc().lines;
   ASSERT_EQ(ls.size(), 1u + 3 + 4 + 4);  // line, open box, rectangle, grey rectangle's frame
-  EXPECT_EQ(std::make_tuple(ls[0].x1, ls[0].y1, ls[0].x2, ls[0].y2), std::make_tuple(x1, y1, x2, y2));
+  EXPECT_EQ(std::make_tuple(ls[0].x1, ls[0].y1, ls[0].x2, ls[0].y2),
+            std::make_tuple(x1, y1, x2, y2));
   // The open box: down the left side to y2 + 1, along the bottom, up the right side.
   EXPECT_EQ(std::make_tuple(ls[1].x1, ls[1].y1, ls[1].x2, ls[1].y2),
             std::make_tuple(x1, y1, x1, y2 + 1));
