@@ -8,19 +8,13 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 
-#include "admin/config_file.h"
-#include "platform/gdi/printer_driver.h"
+#include "pdf_printing.h"
 #include "platform/sys/file.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "print/templates/template_form.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
-#include "resources/resources.h"
-#include "scratch_folder.h"
-#include "store/data_folder.h"
 #include "store/field_text.h"
 
 namespace {
@@ -91,25 +85,17 @@ bool Measure(const char* what, const std::string& pdf, int workers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::ScratchFolder folder("form_bench");
-  if (!folder.ok() || !folder.Enter()) return 1;
-  std::ostringstream messages;
-  tv::ui::HeadlessBackend backend(messages);
-  tv::ui::SetBackend(&backend);
-  tv::SetProductRoot(folder.path());
-  tv::resources::RegisterDialogs();
-  tv::gdi::SetPrinterDriver(tv::gdi::MakeSystemPrinterDriver());
-  if (!tv::EnsureConfigFile() || !tv::SetPrinterMode(nullptr, 3)) return 1;
+  bench::PdfPrinting printing("form_bench");
+  if (!printing.ok()) return 1;
   WriteRecords(500);
 
-  const std::string out = folder.path() + "/Arquivos/";
-  backend.LoadText("choose 100 PDF\nclick 1\nchoose 100 PDF\nclick 1\n");
+  const std::string out = printing.Output();
+  printing.backend().LoadText("choose 100 PDF\nclick 1\nchoose 100 PDF\nclick 1\n");
   bool ok = Measure("termination form, 500 workers", out + "Rescisões.pdf", 500);
   ok = Measure("termination form, 1 worker", out + "Rescisão.pdf", 1) && ok;
-  if (!ok) std::cerr << messages.str();
+  if (!ok) std::cerr << printing.Messages();
   if (argc > 1)
     fs::copy_file(out + "Rescisões.pdf", fs::path(argv[1]) / "Rescisões.pdf",
                   fs::copy_options::overwrite_existing);
-  tv::ui::SetBackend(nullptr);
   return ok ? 0 : 1;
 }
