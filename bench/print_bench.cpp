@@ -7,18 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "admin/config_file.h"
-#include "platform/gdi/printer_driver.h"
-#include "platform/ui/headless/headless_backend.h"
+#include "pdf_printing.h"
 #include "print/forms/label_sheet.h"
 #include "print/forms/receipt_form.h"
-#include "resources/resources.h"
-#include "scratch_folder.h"
-#include "store/data_folder.h"
 
 namespace {
 
@@ -106,32 +100,24 @@ bool Measure(const char* what, const std::string& pdf, Print print) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::ScratchFolder folder("print_bench");
-  if (!folder.ok() || !folder.Enter()) return 1;
-  std::ostringstream messages;
-  tv::ui::HeadlessBackend backend(messages);
-  tv::ui::SetBackend(&backend);
-  tv::SetProductRoot(folder.path());
-  tv::resources::RegisterDialogs();
-  tv::gdi::SetPrinterDriver(tv::gdi::MakeSystemPrinterDriver());
-  if (!tv::EnsureConfigFile() || !tv::SetPrinterMode(nullptr, 3)) return 1;
+  bench::PdfPrinting printing("print_bench");
+  if (!printing.ok()) return 1;
 
   std::vector<tv::ReceiptSheet> receipts;
   for (int i = 1; i <= 1000; ++i) receipts.push_back(Receipt(i));
   std::vector<std::string> labels;
   for (int i = 1; i <= 1000; ++i) labels.push_back(AddressLine(i));
 
-  const std::string out = folder.path() + "/Arquivos/";
-  backend.LoadText("choose 100 PDF\nclick 1\nchoose 100 PDF\nclick 1\n");
+  const std::string out = printing.Output();
+  printing.backend().LoadText("choose 100 PDF\nclick 1\nchoose 100 PDF\nclick 1\n");
   bool ok = Measure("1,000 receipts (2,000 copies)", out + "Recibos.pdf",
                     [&] { return tv::PrintReceiptSheets(nullptr, receipts, {}, "Recibos.pdf"); });
   ok = Measure("1,000 address labels", out + "Etiquetas de Endereço.pdf",
                [&] { return tv::PrintAddressLabels(nullptr, labels, 1); }) &&
        ok;
-  if (!ok) std::cerr << messages.str();
+  if (!ok) std::cerr << printing.Messages();
   if (argc > 1)
     for (const char* name : {"Recibos.pdf", "Etiquetas de Endereço.pdf"})
       fs::copy_file(out + name, fs::path(argv[1]) / name, fs::copy_options::overwrite_existing);
-  tv::ui::SetBackend(nullptr);
   return ok ? 0 : 1;
 }

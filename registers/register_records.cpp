@@ -48,6 +48,15 @@ std::string RecordOwner(const RegisterDef& def, const RecordView& r) {
                                             static_cast<size_t>(def.ownerWidth))));
 }
 
+std::string ReadRecordBytes(const RegisterDef& def, long n) {
+  std::string bytes(static_cast<size_t>(def.recordLength), ' ');
+  sys::File f = OpenForRead(def.file);
+  if (n < 0 || !f || !f.Seek(static_cast<int64_t>(n) * def.recordLength) ||
+      f.Read(bytes.data(), bytes.size()) != bytes.size())
+    return "";
+  return bytes;
+}
+
 std::string RecordPrefix(const RegisterDef& def, long n, int count) {
   sys::File f = OpenForRead(def.file);
   std::string bytes(static_cast<size_t>(count), ' ');

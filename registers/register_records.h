@@ -50,6 +50,10 @@ std::string RecordOwner(const RegisterDef& def, const RecordView& r);
 // records that carry `ownerKey` ("000001" when there is none).
 std::string NextOwnedNumber(const RegisterDef& def, const std::string& ownerKey, int field);
 
+// The bytes of record n (recordLength single bytes); "" when it cannot be
+// read.
+std::string ReadRecordBytes(const RegisterDef& def, long n);
+
 // The first `count` characters of record n as UTF-8, trailing spaces
 // removed; "" when it cannot be read.
 std::string RecordPrefix(const RegisterDef& def, long n, int count);

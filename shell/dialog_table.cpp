@@ -9,6 +9,8 @@
 #include "efiles/esocial_dialogs.h"
 #include "efiles/rais/rais_dialog.h"
 #include "efiles/sefip/sefip_dialog.h"
+#include "efiles/fgts_history_dialog.h"
+#include "efiles/unemployment_dialog.h"
 #include "admin/posting_date.h"
 #include "payroll/generator/generate_dialog.h"
 #include "payroll/legal_table_dialog.h"
@@ -23,6 +25,8 @@
 #include "print/forms/label_windows.h"
 #include "print/forms/receipt_print.h"
 #include "print/forms/receipt_print_window.h"
+#include "print/templates/entry_form.h"
+#include "print/templates/guide_window.h"
 #include "registers/responsible_register.h"
 
 namespace tv {
@@ -60,6 +64,7 @@ VacationSaveOptions VacationOptions(const Session& s) {
   o.holidays = ReadHolidayRegister();
   if (!s.selectedEmployer.empty())
     o.municipality = ReadEmployerCalendar(s.selectedRecord).municipality;
+  o.print = PrintEntryForm;
   return o;
 }
 
@@ -71,8 +76,16 @@ long RunGrantedVacations(ui::Window* owner, Session& s) {
   return RunVacationList(owner, s, VacationOptions(s));
 }
 
+long RunNotice(ui::Window* owner, Session& s) {
+  return RunNoticeDialog(owner, s, PrintNoticeLetter);
+}
+
+long RunUnemployment(ui::Window* owner, Session& s) {
+  return RunUnemploymentDialog(owner, s, PrintWindowForm);
+}
+
 long RunTermination(ui::Window* owner, Session& s) {
-  return RunTerminationDialog(owner, s, CompetenceInPostingPeriod);
+  return RunTerminationDialog(owner, s, CompetenceInPostingPeriod, PrintEntryForm);
 }
 
 struct TemplateDialog {
@@ -92,7 +105,10 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX414", RunDirfDialog},
     {"BOX413", RunRemittanceDialog},
     {"BOX430", RunReturnDialog},
-    {"BOX341", RunNoticeDialog},
+    {"BOX341", RunNotice},
+    {"BOX343", RunUnemployment},
+    {"BOX344", RunFgtsHistoryDialog},
+    {"BOX400", RunGuideWindow},
     {"BOX303", RunVacation},
     {"BOX393", RunGrantedVacations},
     {"BOX304", RunTermination},

@@ -2,7 +2,7 @@
 
 #include "payroll/holiday_dialog.h"
 #include "payroll/pay_item_dialog.h"
-#include "payroll/worker_fixed_items.h"
+#include "print/templates/worker_forms.h"
 #include "registers/bank_register.h"
 #include "registers/dependant_register.h"
 #include "registers/digital_certificate_register.h"
@@ -55,7 +55,7 @@ const RegisterHandlers kRegisters[] = {
     {"F08R1.DAT", nullptr, nullptr, nullptr, ListKind::Register},
     {"F13R1.DAT", OpenDependantDialog, DependantLines, DeleteRecordOf<DependantRegister>,
      ListKind::Register, {{"Trabalhador", 11}, {"Nome", 43}, {"Código", 6}}},
-    {"F16R0.DAT", OpenWorkerWithFixedItems, WorkerLines, DeleteWorker, ListKind::Workers,
+    {"F16R0.DAT", OpenWorkerWithForms, WorkerLines, DeleteWorker, ListKind::Workers,
      WorkerColumns()},
     {"F17R1.DAT", OpenHolidayDialog, HolidayListLines, DeleteHoliday, ListKind::Register,
      {{"Data", 11}, {"Município", 49}}},

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "payroll/termination/notice_letters.h"
 #include "payroll/termination/notice_rules.h"
 #include "payroll/termination/termination_causes.h"
 #include "payroll/vacation/date_steps.h"
@@ -28,10 +29,11 @@ constexpr int kStart = 105;
 constexpr int kEnd = 106;
 constexpr int kWorkerName = 107;
 constexpr int kSave = 300;
+constexpr int kPrint = 310;
 
 class NoticeDialog {
  public:
-  explicit NoticeDialog(Session& s) : session_(s) {}
+  NoticeDialog(Session& s, NoticeLetterPrinter print) : session_(s), print_(print) {}
 
   bool Handle(ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
@@ -54,6 +56,18 @@ class NoticeDialog {
     if (e.id == kSave && e.notify == ui::Notify::Clicked) {
       ui::CommitFocusedControl(d);
       if (Save(d)) d.End(1);
+      return true;
+    }
+    if (e.id == kPrint && e.notify == ui::Notify::Clicked) {
+      ui::CommitFocusedControl(d);
+      if (worker_.record < 0) {
+        ui::MessageBox(&d, "O código do trabalhador não foi encontrado.", kCaption,
+                       ui::kMbOk | ui::kIconError);
+        d.SetFocus(kWorker);
+      } else if (print_) {
+        print_(&d, d, NoticeLetter(worker_.cause, Option(d)), session_.selectedRecord,
+               worker_.record);
+      }
       return true;
     }
     return false;
@@ -122,13 +136,14 @@ class NoticeDialog {
   }
 
   Session& session_;
+  NoticeLetterPrinter print_;
   WorkerFacts worker_;
 };
 
 }  // namespace
 
-long RunNoticeDialog(ui::Window* owner, Session& s) {
-  NoticeDialog dialog(s);
+long RunNoticeDialog(ui::Window* owner, Session& s, NoticeLetterPrinter print) {
+  NoticeDialog dialog(s, print);
   return ui::DialogBox("BOX341", owner, [&dialog](ui::Dialog& d, const ui::Event& e) {
     return dialog.Handle(d, e);
   });

@@ -25,6 +25,7 @@ constexpr int kNoticeDate = 115;
 constexpr int kNoticeDaysShown = 118;
 constexpr int kLeavingDate = 116;
 constexpr int kSave = 300;
+constexpr int kPrint = 310;
 constexpr int kUnionBaseMonthField = 44;
 constexpr int kMonthlyAlimonyItem = 560;
 
@@ -32,7 +33,8 @@ std::string DateText(const Date& d) { return d.Empty() ? "" : FormatDate(d); }
 
 class TerminationDialog {
  public:
-  TerminationDialog(Session& s, CompetenceLimitCheck limit) : s_(s), limit_(limit) {
+  TerminationDialog(Session& s, CompetenceLimitCheck limit, EntryFormPrinter print)
+      : s_(s), limit_(limit), print_(print) {
     m_.items = &items_;
   }
 
@@ -56,6 +58,13 @@ class TerminationDialog {
     }
     if (e.id == kSave && e.notify == ui::Notify::Clicked) {
       Save(d);
+      return true;
+    }
+    if (e.id == kPrint && e.notify == ui::Notify::Clicked) {
+      const WorkerRow* worker = ChosenWorker(d, kWorker, workers_);
+      ui::CommitFocusedControl(d);
+      if (worker && print_)
+        print_(&d, kTerminationFormId, d, m_, s_.selectedRecord, worker->record);
       return true;
     }
     return false;
@@ -127,6 +136,7 @@ class TerminationDialog {
 
   Session& s_;
   CompetenceLimitCheck limit_;
+  EntryFormPrinter print_;
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
   ReceiptModel m_;
@@ -136,8 +146,9 @@ class TerminationDialog {
 
 }  // namespace
 
-long RunTerminationDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit) {
-  TerminationDialog dialog(s, limit);
+long RunTerminationDialog(ui::Window* owner, Session& s, CompetenceLimitCheck limit,
+                          EntryFormPrinter print) {
+  TerminationDialog dialog(s, limit, print);
   return ui::DialogBox("BOX304", owner, [&dialog](ui::Dialog& d, const ui::Event& e) {
     return dialog.Handle(d, e);
   });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payroll/holiday_register.h"
+#include "payroll/receipt/form_printer.h"
 #include "payroll/receipt/receipt_model.h"
 #include "payroll/receipt/save_receipt.h"
 #include "payroll/vacation/vacation_file.h"
@@ -23,6 +24,8 @@ struct VacationSaveOptions {
   VacationNumberSource nextNumber = nullptr;
   std::vector<RegisteredHoliday> holidays;
   int municipality = 0;  // of the employer, for the registered holidays
+  // Prints the notice and the receipt of the dialog.
+  EntryFormPrinter print = nullptr;
 };
 
 // A vacation as the dialog holds it.

@@ -40,7 +40,12 @@ enum VacationControl : int {
   kBaseSalary = 190,
   kMonthLines = 419,
   kSave = 300,
+  kPrintNotice = 310,
+  kPrintReceipt = 311,
 };
+
+constexpr int kVacationNoticeForm = 303;
+constexpr int kVacationReceiptForm = 393;
 
 std::string DateText(const Date& d) { return d.Empty() ? "" : FormatDate(d); }
 
@@ -68,6 +73,10 @@ class VacationDialog {
       Save(d);
       return true;
     }
+    if ((e.id == kPrintNotice || e.id == kPrintReceipt) && e.notify == ui::Notify::Clicked) {
+      Print(d, e.id == kPrintNotice ? kVacationNoticeForm : kVacationReceiptForm);
+      return true;
+    }
     return false;
   }
 
@@ -86,6 +95,14 @@ class VacationDialog {
   }
 
   const WorkerRow* Worker(const ui::Dialog& d) const { return ChosenWorker(d, kWorker, workers_); }
+
+  // The notice or the receipt of the vacation as the dialog shows it.
+  void Print(ui::Dialog& d, int formId) {
+    const WorkerRow* w = Worker(d);
+    ui::CommitFocusedControl(d);
+    if (w && options_.print)
+      options_.print(&d, formId, d, draft_.document, s_.selectedRecord, w->record);
+  }
 
   // The worker's context and, for a new vacation, the next acquisition
   // period; an edited vacation shows its record.

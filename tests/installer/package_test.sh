@@ -15,7 +15,8 @@ fail() {
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in /usr/bin/tv0 /usr/bin/installer \
-            /usr/share/tirvano/F31R0.DA2 /usr/share/tirvano/D01.DEN /usr/share/tirvano/Tv0.html \
+            /usr/share/tirvano/F31R0.DA2 /usr/share/tirvano/D01.DEN /usr/share/tirvano/D02.DEN \
+            /usr/share/tirvano/D03.DEN /usr/share/tirvano/Tv0.html \
             /usr/share/tirvano/imagens/main_window.png /usr/share/tirvano/imagens/dialogs/BOX303.png \
             /usr/share/applications/Quelba/Tirvano4.desktop \
             /usr/share/icons/hicolor/scalable/apps/tirvano.svg \

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "payroll/termination/notice_letters.h"
 #include "payroll/termination/statutory_indemnities.h"
 #include "payroll/termination/termination_causes.h"
 
@@ -111,6 +112,20 @@ TEST(NoticeRules, FixedTermEndedEarly) {
   EXPECT_EQ(FixedTermEndedEarly(21, '2', leaving, end).item, 0);
   EXPECT_EQ(FixedTermEndedEarly(21, '3', end, leaving).item, 0);
   EXPECT_EQ(FixedTermEndedEarly(1, '3', leaving, end).item, 0);
+}
+
+TEST(NoticeRules, TheNoticeLetterFollowsCauseAndOption) {
+  const struct {
+    const char* cause;
+    char option;
+    char letter;
+  } cases[] = {
+      {"02", '1', 'A'}, {"02", '2', 'B'}, {"17", '1', 'A'}, {"07", '1', 'C'}, {"07", '2', 'D'},
+      {"03", '3', 'E'}, {"04", '3', 'E'}, {"03", '2', 'B'}, {"04", '1', 'C'}, {"33", '2', 'F'},
+      {"01", '1', 'G'}, {"", '2', 'B'},   {"", ' ', 'A'},   {"06", '3', 'E'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NoticeLetter(c.cause, c.option), c.letter) << c.cause << c.option;
 }
 
 }  // namespace
