@@ -59,6 +59,8 @@ const CommandEntry kCommands[] = {
     {393, A::Dialog, "BOX393", "", 393, 0, ""},
     {394, A::Dialog, "BOX304", "", 394, 0, ""},
     {416, A::Dialog, "BOX416OP", "", 416, 0, ""},
+    {418, A::Dialog, "BOX420", "", 418, 0, ""},
+    {420, A::Dialog, "BOX420", "", 420, 0, ""},
     {601, A::List, "BOXOP5", "F31R0.DAT", 1, 0, "Rubricas"},
     {602, A::Dialog, "BOX602", "", 602, 0, ""},
     {603, A::Dialog, "BOX603", "TAB3.DAT", 603, 0, ""},

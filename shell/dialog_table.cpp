@@ -18,6 +18,7 @@
 #include "print/forms/receipt_print.h"
 #include "print/forms/receipt_print_window.h"
 #include "registers/responsible_register.h"
+#include "reports/payroll_sheet_window.h"
 
 namespace tv {
 namespace {
@@ -90,6 +91,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX210", RunSalaryIncreaseDialog},
     {"BOXET1", RunAddressLabelWindow},
     {"BOXET2", RunTimeCardLabelWindow},
+    {"BOX420", RunPayrollSheetWindow},
 };
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "reports/payroll_sheet_window.h"
+
+#include <string>
+#include <vector>
+
+#include "efiles/accounting_export.h"
+#include "efiles/accounting_list.h"
+#include "efiles/sheet_accounting.h"
+#include "payroll/sheet/sheet_sources.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+#include "print/forms/competence_receipts.h"
+#include "print/forms/record_texts.h"
+#include "print/report_html.h"
+#include "print/report_list.h"
+#include "reports/payroll_sheet_lines.h"
+#include "reports/report_employer.h"
+#include "text/control_forms.h"
+
+namespace tv {
+namespace {
+
+constexpr int kFrom = 102;
+constexpr int kTo = 103;
+constexpr int kPrint = 330;
+constexpr int kHtml = 331;
+constexpr int kAccounting = 332;
+constexpr int kSheetReport = 420;
+constexpr int kMaxMonths = 120;
+constexpr char kCaption[] = "Folha de Pagamento";
+
+// The months from `from` to `to`; only `from` when `to` is empty or equal.
+// Empty after a message when the range is not one.
+std::vector<Date> Competences(ui::Dialog& d, const Date& from, const Date& to) {
+  if (from.Empty()) return {};
+  if (to.Empty() || to == from) return {from};
+  if (from.month > 12 || to.month > 12 || to.year * 12 + to.month < from.year * 12 + from.month ||
+      (to.year - from.year) * 12 + to.month - from.month >= kMaxMonths) {
+    ui::MessageBox(&d, "Período inválido: a competência final deve seguir a inicial, sem o 13º.",
+                   kCaption, ui::kIconWarning);
+    return {};
+  }
+  std::vector<Date> months;
+  for (Date m = from; m.year * 12 + m.month <= to.year * 12 + to.month;
+       m = m.month == 12 ? Date{1, 1, m.year + 1} : Date{1, m.month + 1, m.year})
+    months.push_back(m);
+  return months;
+}
+
+std::vector<std::string> ListLines(const ui::Dialog& d, int id) {
+  std::vector<std::string> lines;
+  for (int i = 0, n = ui::ItemCount(d, id); i < n; ++i) lines.push_back(ui::ItemText(d, id, i));
+  return lines;
+}
+
+class PayrollSheetWindow {
+ public:
+  explicit PayrollSheetWindow(Session& s) : s_(s) {}
+
+  bool Handle(ui::Dialog& d, const ui::Event& e) {
+    if (e.message == ui::Message::Init) {
+      Init(d);
+      return true;
+    }
+    if (e.message != ui::Message::Command) return false;
+    if ((e.id == kFrom || e.id == kTo) && e.notify == ui::Notify::LostFocus) {
+      const Date from = ReadCompetenceControl(d, kFrom, true);
+      const Date to = ReadCompetenceControl(d, kTo, false);
+      if (from != from_ || to != to_) {
+        from_ = from;
+        to_ = to;
+        Load(d);
+      }
+      return true;
+    }
+    if (e.notify != ui::Notify::Clicked) return false;
+    if (e.id == kPrint) {
+      if (HasSheet(d)) PrintReportList(&d, Report(d), false);
+      return true;
+    }
+    if (e.id == kHtml) {
+      if (HasSheet(d)) ExportReportHtml(&d, Report(d));
+      return true;
+    }
+    if (e.id == kAccounting) {
+      if (!months_.empty())
+        WriteAccountingExport(&d, ListLines(d, kAccountingList), months_.front());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Init(ui::Dialog& d) {
+    if (s_.selectedEmployer.empty()) {
+      ui::MessageBox(&d, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
+      d.End(0);
+      return;
+    }
+    employerKey_ = EmployerKeyOf(s_.selectedRecord);
+    const Date month = s_.workingDate.Empty() ? Today() : s_.workingDate;
+    from_ = {1, month.month, month.year};
+    ui::SetText(d, kFrom, FormatCompetence(from_));
+    Load(d);
+  }
+
+  // The sheet of the competences typed into list 400, its accounting totals
+  // into the hidden list 401.
+  void Load(ui::Dialog& d) {
+    ui::ClearItems(d, kReportList);
+    ui::ClearItems(d, kAccountingList);
+    months_ = Competences(d, from_, to_);
+    PayrollSheet sheet;
+    if (months_.empty() ||
+        !ReadPayrollSheet(&d, s_.selectedRecord, employerKey_, months_, sheet)) {
+      months_.clear();
+      return;
+    }
+    if (sheet.receipts.empty()) {
+      ui::MessageBox(&d, kNoStoredReceipts, kCaption, ui::kIconInformation);
+      months_.clear();
+      return;
+    }
+    for (const std::string& line : PayrollSheetLines(sheet)) ui::AddItem(d, kReportList, line);
+    std::vector<std::string> accounting;
+    AddSheetToAccountingList(sheet, accounting);
+    for (const std::string& line : accounting) ui::AddItem(d, kAccountingList, line);
+  }
+
+  bool HasSheet(ui::Dialog& d) {
+    if (ui::ItemCount(d, kReportList) > 0) return true;
+    ui::MessageBox(&d, kNoStoredReceipts, kCaption, ui::kIconInformation);
+    return false;
+  }
+
+  ReportWindow Report(ui::Dialog& d) {
+    ReportWindow r;
+    r.window = &d;
+    r.reportId = kSheetReport;
+    r.title = kCaption;
+    r.heading = PayrollSheetHeading();
+    r.employer = ReadReportEmployer(s_.selectedRecord);
+    r.period = FormatCompetence(months_.front());
+    if (months_.size() > 1) r.period += " a " + FormatCompetence(months_.back());
+    return r;
+  }
+
+  Session& s_;
+  std::string employerKey_;
+  Date from_, to_;
+  std::vector<Date> months_;
+};
+
+}  // namespace
+
+long RunPayrollSheetWindow(ui::Window* owner, Session& s) {
+  PayrollSheetWindow window(s);
+  return ui::DialogBox("BOX420", owner,
+                       [&](ui::Dialog& d, const ui::Event& e) { return window.Handle(d, e); });
+}
+
+}  // namespace tv
