@@ -83,8 +83,7 @@ class PayrollSheetWindow {
       return true;
     }
     if (e.id == kAccounting) {
-      if (!months_.empty())
-        WriteAccountingExport(&d, ListLines(d, kAccountingList), months_.front());
+      Export(d);
       return true;
     }
     return false;
@@ -125,6 +124,18 @@ class PayrollSheetWindow {
     std::vector<std::string> accounting;
     AddSheetToAccountingList(sheet, accounting);
     for (const std::string& line : accounting) ui::AddItem(d, kAccountingList, line);
+  }
+
+  // "Contabil.txt" of the list 401, dated by the last month of the sheet
+  // (or the competence typed, when it has no receipts: an empty file).
+  void Export(ui::Dialog& d) {
+    const Date competence = months_.empty() ? from_ : months_.back();
+    if (competence.Empty()) {
+      ui::MessageBox(&d, "Informe a competência.", kCaption, ui::kIconWarning);
+      d.SetFocus(kFrom);
+      return;
+    }
+    WriteAccountingExport(&d, ListLines(d, kAccountingList), competence);
   }
 
   bool HasSheet(ui::Dialog& d) {
