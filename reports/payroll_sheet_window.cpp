@@ -5,7 +5,9 @@
 
 #include "efiles/accounting_export.h"
 #include "efiles/accounting_list.h"
+#include "efiles/esocial_dialog_parts.h"
 #include "efiles/sheet_accounting.h"
+#include "payroll/competence_updown.h"
 #include "payroll/sheet/sheet_sources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
@@ -91,13 +93,12 @@ class PayrollSheetWindow {
 
  private:
   void Init(ui::Dialog& d) {
-    if (s_.selectedEmployer.empty()) {
-      ui::MessageBox(&d, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
+    if (!RequireEmployer(&d, s_)) {
       d.End(0);
       return;
     }
     employerKey_ = EmployerKeyOf(s_.selectedRecord);
-    const Date month = s_.workingDate.Empty() ? Today() : s_.workingDate;
+    const Date month = StartingCompetence(s_);
     from_ = {1, month.month, month.year};
     ui::SetText(d, kFrom, FormatCompetence(from_));
     Load(d);
