@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "efiles/accounting_list.h"
-#include "platform/sys/file.h"
 #include "platform/sys/folder.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/utf8.h"
 #include "store/wait_cursor.h"
+#include "store/whole_file.h"
 
 namespace tv {
 namespace {
@@ -58,30 +58,6 @@ std::string EntryLine(const char* account, double total, const char* side, int m
   return Format("|I250|%s||%.2lf|%s|%02d||%s||\r\n", account, total, side, month, history);
 }
 
-// Writes the text to "<path>.part", reads it back and renames it; the
-// temporary file is removed after a failure.
-bool WriteWhole(const std::string& path, const std::string& text) {
-  const std::string part = path + ".part";
-  bool written = false;
-  {
-    sys::File f = sys::File::OpenTruncate(part);
-    if (f) {
-      f.Write(text);
-      written = f.Sync();
-      written = f.Close() && written;
-    }
-  }
-  if (written) {
-    sys::File back = sys::File::OpenForRead(part);
-    std::string read(text.size() + 1, '\0');
-    written = back && back.Read(read.data(), read.size()) == text.size() &&
-              read.compare(0, text.size(), text) == 0;
-  }
-  if (written && std::rename(part.c_str(), path.c_str()) == 0) return true;
-  std::remove(part.c_str());
-  return false;
-}
-
 }  // namespace
 
 AccountingGroup AccountingGroupOf(int code) {
@@ -117,7 +93,7 @@ std::string WriteAccountingExport(ui::Window* owner, const std::vector<std::stri
   bool written;
   {
     WaitCursor wait;
-    written = WriteWhole(path, AccountingExportText(lines, competence));
+    written = WriteWholeFile(path, AccountingExportText(lines, competence));
   }
   if (!written) {
     ui::MessageBox(owner, Format("Não foi possível abrir o arquivo %s.", path.c_str()),

@@ -12,6 +12,7 @@ TV_PACKAGES=(
   libzip-dev libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev openssl
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
   zip unzip poppler-utils ccache locales
+  libxlsxwriter-dev python3-openpyxl
 )
 
 tv_sudo() {

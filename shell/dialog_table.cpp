@@ -19,6 +19,7 @@
 #include "print/forms/receipt_print_window.h"
 #include "registers/responsible_register.h"
 #include "reports/payroll_sheet_window.h"
+#include "reports/report_table_window.h"
 
 namespace tv {
 namespace {
@@ -92,6 +93,7 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOXET1", RunAddressLabelWindow},
     {"BOXET2", RunTimeCardLabelWindow},
     {"BOX420", RunPayrollSheetWindow},
+    {"BOXREL", RunReportTableWindow},
 };
 
 }  // namespace

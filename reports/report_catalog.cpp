@@ -1,0 +1,25 @@
+#include "reports/report_catalog.h"
+
+#include "reports/register_reports.h"
+
+namespace tv {
+namespace {
+
+const ReportDef kReports[] = {
+    {110, "Relação de Empregadores", false, EmployerTable},
+    {116, "Relação de Trabalhadores", true, WorkerTable},
+    {212, "Previsão de Férias", true, VacationForecastTable},
+    {214, "Contratos por Prazo Determinado", true, FixedTermTable},
+    {216, "Aniversariantes do Mês", true, BirthdayTable},
+    {217, "Relação de Trabalhadores", true, WorkerTable},
+};
+
+}  // namespace
+
+const ReportDef* FindReport(int command) {
+  for (const ReportDef& r : kReports)
+    if (r.command == command) return &r;
+  return nullptr;
+}
+
+}  // namespace tv
