@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "platform/qt/table_list.h"
 #include "platform/ui/controls.h"
 #include "resources/resources.h"
 #include "resources/shipped_files.h"
@@ -96,6 +97,19 @@ TEST_F(ListTableTest, LinesShowAsASortableTableOfTheirRecords) {
         << "sorted by the clicked heading at row " << i;
   EXPECT_NE(sortedCode, "001");
   EXPECT_EQ(openedCode, sortedCode) << "the row opens its own record";
+}
+
+TEST_F(ListTableTest, AmountsSortByTheirValue) {
+  ui::Control c;
+  c.style = ui::kSortable;
+  c.columns = {{"Nome", 6}, {"Valor", 12}};
+  qt::TableList table(c, nullptr);
+  table.ShowLines({"ANA         900,00", "BIA       1.518,00", "CAIO         -3,00",
+                   "DANI         12,50", "EVA     1.000.000"});
+  table.sortItems(1, Qt::AscendingOrder);
+  QStringList names;
+  for (int i = 0; i < table.topLevelItemCount(); ++i) names << table.topLevelItem(i)->text(0);
+  EXPECT_EQ(names, (QStringList{"CAIO", "DANI", "ANA", "BIA", "EVA"}));
 }
 
 TEST_F(ListTableTest, ListGrowsWithTheDialogAndEnterInReferenceSearches) {
