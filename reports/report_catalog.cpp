@@ -1,6 +1,7 @@
 #include "reports/report_catalog.h"
 
 #include "reports/register_reports.h"
+#include "reports/thirteenth_report.h"
 
 namespace tv {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 const ReportDef kReports[] = {
     {110, "Relação de Empregadores", false, EmployerTable},
     {116, "Relação de Trabalhadores", true, WorkerTable},
+    {211, "13º Salário", true, ThirteenthTable},
     {212, "Previsão de Férias", true, VacationForecastTable},
     {214, "Contratos por Prazo Determinado", true, FixedTermTable},
     {216, "Aniversariantes do Mês", true, BirthdayTable},

@@ -30,7 +30,7 @@ const CommandEntry kCommands[] = {
     {208, A::Dialog, "BOXET1", "F16R0.DAT", 208, 0, ""},
     {209, A::Dialog, "BOXET2", "F16R0.DAT", 209, 0, ""},
     {210, A::Dialog, "BOX210", "F16R0.DAT", 210, 0, ""},
-    {211, A::List, "BOX211", "F16R0.DAT", 211, 0, ""},
+    {211, A::Dialog, "BOXREL", "F16R0.DAT", 211, 0, ""},
     {212, A::Dialog, "BOXREL", "F16R0.DAT", 212, 0, ""},
     {213, A::List, "BOX213", "F16R0.DAT", 213, 0, ""},
     {214, A::Dialog, "BOXREL", "F16R0.DAT", 214, 0, ""},

@@ -4,7 +4,12 @@
 
 #include <map>
 
+#include "payroll/receipt/receipt_file.h"
+#include "payroll/receipt_type_rules.h"
 #include "registers/employer_register.h"
+#include "reports/thirteenth_report.h"
+#include "store/data_folder.h"
+#include "tests/payroll/entry_builder.h"
 #include "registers/worker_register.h"
 #include "tests/payroll/file_bytes.h"
 #include "tests/registers/record_builder.h"
@@ -67,6 +72,35 @@ TEST_F(RegisterReportsTest, ForecastsOfTheActiveWorkersOfTheEmployer) {
                   {"15", "00001", "TRABALHADOR 00001", "15/06/1990", "35"}}));
   EXPECT_EQ(WorkerTable(s_).rows.size(), 3u);
   EXPECT_EQ(EmployerTable(s_).rows.size(), 1u);
+}
+
+TEST_F(RegisterReportsTest, ThirteenthSalaryOfTheYearByWorker) {
+  // 00001 since 2020: six twelfths to June; 00002 admitted on 18/05: 14
+  // days of May make no twelfth, June does.
+  test::WriteFileBytes(
+      kWorkerFile,
+      Worker("00001", "00001", "10/03/2020", "", {{kWorkerBaseSalary, "3.000,00"}}) +
+          Worker("00002", "00001", "18/05/2025", "", {{kWorkerBaseSalary, "1.800,00"}}));
+  ASSERT_TRUE(MakePeriodFolders());
+  StoredReceipt advance;
+  advance.workerKey = "00001";
+  advance.type = kThirteenthAdvanceReceipt;
+  advance.entries = {test::StoredEntry(kEarning, 350, "50", 1000)};
+  ASSERT_TRUE(WriteReceipt(nullptr, {1, 2, 2025}, advance));
+  StoredReceipt withSalary = advance;
+  withSalary.type = kFinalReceipt;
+  withSalary.entries = {test::StoredEntry(kEarning, 1, "30", 3000),
+                        test::StoredEntry(kEarning, 350, "", 200)};
+  ASSERT_TRUE(WriteReceipt(nullptr, {1, 4, 2025}, withSalary));
+  StoredReceipt paid = withSalary;
+  paid.entries = {test::StoredEntry(kEarning, 340, "12", 3000),
+                  test::StoredEntry(kDeduction, 680, "", 1200)};
+  ASSERT_TRUE(WriteReceipt(nullptr, {1, 13, 2024}, paid));  // another year
+  EXPECT_EQ(ThirteenthTable(s_).rows,
+            (Rows{{"00001", "TRABALHADOR 00001", "10/03/2020", "3.000,00", "6", "1.500,00",
+                   "1.200,00", "0,00"},
+                  {"00002", "TRABALHADOR 00002", "18/05/2025", "1.800,00", "1", "150,00", "0,00",
+                   "0,00"}}));
 }
 
 }  // namespace
