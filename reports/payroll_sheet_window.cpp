@@ -15,9 +15,12 @@
 #include "print/forms/record_texts.h"
 #include "print/report_html.h"
 #include "print/report_list.h"
+#include "registers/employer_register.h"
+#include "registers/register_records.h"
 #include "reports/payroll_sheet_lines.h"
 #include "reports/report_employer.h"
 #include "text/control_forms.h"
+#include "text/text_helpers.h"
 
 namespace tv {
 namespace {
@@ -27,7 +30,9 @@ constexpr int kTo = 103;
 constexpr int kPrint = 330;
 constexpr int kHtml = 331;
 constexpr int kAccounting = 332;
+constexpr int kAllEmployers = 104;
 constexpr int kSheetReport = 420;
+constexpr int kListingReport = 1;  // a listing under the caption, without an employer block
 constexpr int kMaxMonths = 120;
 constexpr char kCaption[] = "Folha de Pagamento";
 
@@ -47,6 +52,22 @@ std::vector<Date> Competences(ui::Dialog& d, const Date& from, const Date& to) {
        m = m.month == 12 ? Date{1, 1, m.year + 1} : Date{1, m.month + 1, m.year})
     months.push_back(m);
   return months;
+}
+
+struct NamedEmployer : SheetEmployer {
+  std::string name;
+};
+
+// Every live employer, in file order.
+std::vector<NamedEmployer> AllEmployers() {
+  std::vector<NamedEmployer> employers;
+  const RegisterDef& def = EmployerRegister();
+  ForEachRecord(def, [&](const RecordView& r) {
+    employers.push_back({{r.number, TrimRight(r.Field(def, kEmployerCode).substr(0, kEmployerKeyWidth))},
+                         r.Field(def, kEmployerName)});
+    return true;
+  });
+  return employers;
 }
 
 std::vector<std::string> ListLines(const ui::Dialog& d, int id) {
@@ -76,6 +97,10 @@ class PayrollSheetWindow {
       return true;
     }
     if (e.notify != ui::Notify::Clicked) return false;
+    if (e.id == kAllEmployers) {
+      Load(d);
+      return true;
+    }
     if (e.id == kPrint) {
       if (HasSheet(d)) PrintReportList(&d, Report(d), false);
       return true;
@@ -110,20 +135,28 @@ class PayrollSheetWindow {
     ui::ClearItems(d, kReportList);
     ui::ClearItems(d, kAccountingList);
     months_ = Competences(d, from_, to_);
-    PayrollSheet sheet;
-    if (months_.empty() ||
-        !ReadPayrollSheet(&d, s_.selectedRecord, employerKey_, months_, sheet)) {
+    const bool all = ui::IsChecked(d, kAllEmployers);
+    ui::Enable(d, kAccounting, !all);
+    const std::vector<NamedEmployer> named =
+        all ? AllEmployers() : std::vector<NamedEmployer>{{{s_.selectedRecord, employerKey_}, ""}};
+    const std::vector<SheetEmployer> employers(named.begin(), named.end());
+    std::vector<PayrollSheet> sheets;
+    if (months_.empty() || !ReadPayrollSheets(&d, employers, months_, sheets)) {
       months_.clear();
       return;
     }
-    if (sheet.receipts.empty()) {
+    for (size_t i = 0; i < sheets.size(); ++i) {
+      if (sheets[i].receipts.empty()) continue;
+      if (all) ui::AddItem(d, kReportList, "##### " + named[i].key + " " + named[i].name);
+      for (const std::string& line : PayrollSheetLines(sheets[i])) ui::AddItem(d, kReportList, line);
+    }
+    if (ui::ItemCount(d, kReportList) == 0) {
       ui::MessageBox(&d, kNoStoredReceipts, kCaption, ui::kIconInformation);
       months_.clear();
       return;
     }
-    for (const std::string& line : PayrollSheetLines(sheet)) ui::AddItem(d, kReportList, line);
     std::vector<std::string> accounting;
-    AddSheetToAccountingList(sheet, accounting);
+    if (!all) AddSheetToAccountingList(sheets.front(), accounting);
     for (const std::string& line : accounting) ui::AddItem(d, kAccountingList, line);
   }
 
@@ -148,10 +181,11 @@ class PayrollSheetWindow {
   ReportWindow Report(ui::Dialog& d) {
     ReportWindow r;
     r.window = &d;
-    r.reportId = kSheetReport;
+    const bool all = ui::IsChecked(d, kAllEmployers);
+    r.reportId = all ? kListingReport : kSheetReport;
     r.title = kCaption;
     r.heading = PayrollSheetHeading();
-    r.employer = ReadReportEmployer(s_.selectedRecord);
+    if (!all) r.employer = ReadReportEmployer(s_.selectedRecord);
     r.period = FormatCompetence(months_.front());
     if (months_.size() > 1) r.period += " a " + FormatCompetence(months_.back());
     return r;

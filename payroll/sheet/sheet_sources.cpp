@@ -40,29 +40,44 @@ ChargeSettings ReadChargeSettings(long employerRecord) {
   return s;
 }
 
-std::vector<SheetWorker> ReadSheetWorkers(const std::string& employerKey) {
-  std::vector<SheetWorker> workers;
+std::map<std::string, std::vector<SheetWorker>> ReadSheetWorkers(
+    const std::vector<std::string>& employerKeys) {
+  std::map<std::string, std::vector<SheetWorker>> workers;
+  for (const std::string& key : employerKeys) workers[key];
   const RegisterDef& def = WorkerRegister();
   ForEachRecord(def, [&](const RecordView& r) {
-    if (TrimRight(r.Field(def, kWorkerEmployer).substr(0, kEmployerKeyWidth)) == employerKey)
-      workers.push_back({TrimRight(r.Field(def, kWorkerCode).substr(0, kReceiptWorkerKeyLength)),
-                         r.Field(def, kWorkerName),
-                         static_cast<int>(LeadingInteger(r.Field(def, kWorkerCategory)))});
+    auto of = workers.find(TrimRight(r.Field(def, kWorkerEmployer).substr(0, kEmployerKeyWidth)));
+    if (of != workers.end())
+      of->second.push_back(
+          {TrimRight(r.Field(def, kWorkerCode).substr(0, kReceiptWorkerKeyLength)),
+           r.Field(def, kWorkerName),
+           static_cast<int>(LeadingInteger(r.Field(def, kWorkerCategory)))});
     return true;
   });
   return workers;
 }
 
+bool ReadPayrollSheets(ui::Window* owner, const std::vector<SheetEmployer>& employers,
+                       const std::vector<Date>& competences, std::vector<PayrollSheet>& sheets) {
+  sheets.clear();
+  ReceiptHistory history;
+  if (!LoadReceiptHistory(owner, history, competences)) return false;
+  std::vector<std::string> keys;
+  for (const SheetEmployer& e : employers) keys.push_back(e.key);
+  const auto workers = ReadSheetWorkers(keys);
+  const PayItemCatalog catalog = LoadPayItemCatalog();
+  for (const SheetEmployer& e : employers)
+    sheets.push_back(BuildPayrollSheet(workers.at(e.key), competences, history, catalog,
+                                       ReadChargeSettings(e.record)));
+  return true;
+}
+
 bool ReadPayrollSheet(ui::Window* owner, long employerRecord, const std::string& employerKey,
                       const std::vector<Date>& competences, PayrollSheet& sheet) {
-  ReceiptHistory history;
-  if (!LoadReceiptHistory(owner, history, competences)) {
-    sheet = {};
-    return false;
-  }
-  sheet = BuildPayrollSheet(ReadSheetWorkers(employerKey), competences, history,
-                            LoadPayItemCatalog(), ReadChargeSettings(employerRecord));
-  return true;
+  std::vector<PayrollSheet> sheets;
+  const bool read = ReadPayrollSheets(owner, {{employerRecord, employerKey}}, competences, sheets);
+  sheet = read ? sheets.front() : PayrollSheet{};
+  return read;
 }
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 // What the payroll sheet reads from the files: the employer's charge
 // settings, the employer's workers and the receipt files of the competences.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,22 @@ namespace tv {
 // The charge settings of employer record n.
 ChargeSettings ReadChargeSettings(long employerRecord);
 
-// The live workers whose employer field holds the employer key, in file order.
-std::vector<SheetWorker> ReadSheetWorkers(const std::string& employerKey);
+// The live workers of each employer key, in file order, from one scan.
+std::map<std::string, std::vector<SheetWorker>> ReadSheetWorkers(
+    const std::vector<std::string>& employerKeys);
 
-// The sheet of employer record n in the competences. False after a message
-// when a receipt file is not whole records (the sheet stays empty).
+struct SheetEmployer {
+  long record = -1;
+  std::string key;
+};
+
+// The sheets of the employers in the competences, in their order: the
+// workers, the receipt files and the pay items read once for all. False
+// after a message when a receipt file is not whole records (no sheets).
+bool ReadPayrollSheets(ui::Window* owner, const std::vector<SheetEmployer>& employers,
+                       const std::vector<Date>& competences, std::vector<PayrollSheet>& sheets);
+
+// ReadPayrollSheets for one employer.
 bool ReadPayrollSheet(ui::Window* owner, long employerRecord, const std::string& employerKey,
                       const std::vector<Date>& competences, PayrollSheet& sheet);
 

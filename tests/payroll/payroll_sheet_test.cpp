@@ -110,6 +110,15 @@ TEST_F(PayrollSheetTest, EmployerChargesWithAndWithoutOtherEntities) {
   EXPECT_DOUBLE_EQ(b.charges.otherEntities, 0);
   EXPECT_DOUBLE_EQ(b.charges.fgts8 + b.charges.fgts2, 260);
 
+  // Both read together give the same sheets.
+  std::vector<PayrollSheet> both;
+  ASSERT_TRUE(ReadPayrollSheets(nullptr, {{0, "00001"}, {1, "00002"}}, {march}, both));
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_DOUBLE_EQ(both[0].charges.Total(), a.charges.Total());
+  EXPECT_DOUBLE_EQ(both[1].charges.Total(), b.charges.Total());
+  EXPECT_EQ(both[1].receipts.size(), 2u);
+  EXPECT_EQ(both[1].receipts[0].worker.key, "00003");
+
 }
 
 TEST_F(PayrollSheetTest, TotalsEqualTheSumsOfTheReceipts) {
