@@ -32,7 +32,7 @@ const CommandEntry kCommands[] = {
     {210, A::Dialog, "BOX210", "F16R0.DAT", 210, 0, ""},
     {211, A::Dialog, "BOXREL", "F16R0.DAT", 211, 0, ""},
     {212, A::Dialog, "BOXREL", "F16R0.DAT", 212, 0, ""},
-    {213, A::List, "BOX213", "F16R0.DAT", 213, 0, ""},
+    {213, A::Dialog, "BOXREL", "F16R0.DAT", 213, 0, ""},
     {214, A::Dialog, "BOXREL", "F16R0.DAT", 214, 0, ""},
     {216, A::Dialog, "BOXREL", "F16R0.DAT", 216, 0, ""},
     {217, A::Dialog, "BOXREL", "F16R0.DAT", 217, 0, ""},

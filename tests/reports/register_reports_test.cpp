@@ -7,6 +7,8 @@
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_type_rules.h"
 #include "registers/employer_register.h"
+#include "registers/health_register.h"
+#include "reports/exam_report.h"
 #include "reports/thirteenth_report.h"
 #include "store/data_folder.h"
 #include "tests/payroll/entry_builder.h"
@@ -101,6 +103,26 @@ TEST_F(RegisterReportsTest, ThirteenthSalaryOfTheYearByWorker) {
                    "1.200,00", "0,00"},
                   {"00002", "TRABALHADOR 00002", "18/05/2025", "1.800,00", "1", "150,00", "0,00",
                    "0,00"}}));
+}
+
+TEST_F(RegisterReportsTest, ExamsFallDueAYearAfterTheLastCertificate) {
+  // 00001: certificates of 2024 (admission) and 05/2025 (periodic), the
+  // later one counts; 00002: none on file, due from the admission.
+  ASSERT_TRUE(MakePeriodFolders());
+  auto certificate = [](const std::string& worker, const std::string& date,
+                        const std::string& type) {
+    return test::BuildRecord(HealthRegister(kHealthCertificate, YearFileName(63, 2025)),
+                             {{kHealthKindField, "100"},
+                              {kHealthWorker, worker},
+                              {kHealthDate, date},
+                              {5, type}});
+  };
+  test::WriteFileBytes(YearFileName(63, 2024), certificate("00001", "10/03/2024", "0"));
+  test::WriteFileBytes(YearFileName(63, 2025), certificate("00001", "20/05/2025", "1") +
+                                                   certificate("00003", "01/02/2025", "1"));
+  EXPECT_EQ(ExamDueTable(s_).rows,
+            (Rows{{"00002", "TRABALHADOR 00002", "", "Sem ASO", "01/05/2025", "Vencido"},
+                  {"00001", "TRABALHADOR 00001", "20/05/2025", "Periódico", "20/05/2026", ""}}));
 }
 
 }  // namespace
