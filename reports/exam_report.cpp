@@ -5,11 +5,10 @@
 
 #include "payroll/competence_updown.h"
 #include "payroll/vacation/date_steps.h"
-#include "print/forms/record_texts.h"
-#include "registers/employer_register.h"
 #include "registers/health_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
+#include "reports/employer_workers.h"
 #include "store/data_folder.h"
 #include "text/dates.h"
 #include "text/numbers.h"
@@ -66,12 +65,9 @@ ReportTable ExamDueTable(const Session& s) {
                 {}};
   const Date today = StartingCompetence(s);
   const auto certificates = LastCertificates(today.year);
-  const std::string employerKey = EmployerKeyOf(s.selectedRecord);
   const RegisterDef& def = WorkerRegister();
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (TrimRight(r.Field(def, kWorkerEmployer).substr(0, kEmployerKeyWidth)) != employerKey ||
-        !ParseDate(r.Field(def, kWorkerLeavingDate)).Empty())
-      return true;
+  ForEachEmployerWorker(s.selectedRecord, [&](const RecordView& r) {
+    if (!ParseDate(r.Field(def, kWorkerLeavingDate)).Empty()) return;
     const std::string key = TrimRight(r.Field(def, kWorkerCode).substr(0, 10));
     auto c = certificates.find(key);
     const bool onFile = c != certificates.end() && !c->second.date.Empty();
@@ -82,7 +78,6 @@ ReportTable ExamDueTable(const Session& s) {
                       onFile ? ExamTypeName(c->second.type) : "Sem ASO",
                       ValidDate(due) ? FormatDate(due) : "",
                       ValidDate(due) && CompareDates(due, today) < 0 ? "Vencido" : ""});
-    return true;
   });
   std::stable_sort(t.rows.begin(), t.rows.end(), [](const auto& a, const auto& b) {
     return CompareDates(ParseDate(a[4]), ParseDate(b[4])) < 0;

@@ -4,10 +4,10 @@
 
 #include "payroll/competence_updown.h"
 #include "payroll/vacation/date_steps.h"
-#include "print/forms/record_texts.h"
 #include "registers/employer_register.h"
 #include "registers/register_records.h"
 #include "registers/worker_register.h"
+#include "reports/employer_workers.h"
 #include "text/dates.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -23,15 +23,12 @@ using C = CellType;
 
 std::string DateText(const Date& d) { return d.Empty() ? "" : FormatDate(d); }
 
-// The live workers of the selected employer, in file order.
+// The selected employer's workers, each as a function of a field number.
 template <typename Visit>
 void ForEachWorker(const Session& s, Visit visit) {
-  const std::string key = EmployerKeyOf(s.selectedRecord);
   const RegisterDef& def = WorkerRegister();
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (TrimRight(r.Field(def, kWorkerEmployer).substr(0, kEmployerKeyWidth)) == key)
-      visit([&](int field) { return r.Field(def, field); });
-    return true;
+  ForEachEmployerWorker(s.selectedRecord, [&](const RecordView& r) {
+    visit([&](int field) { return r.Field(def, field); });
   });
 }
 

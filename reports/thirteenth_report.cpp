@@ -5,10 +5,8 @@
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_type_rules.h"
 #include "payroll/rounding.h"
-#include "print/forms/record_texts.h"
-#include "registers/employer_register.h"
-#include "registers/register_records.h"
 #include "registers/worker_register.h"
+#include "reports/employer_workers.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
 
@@ -67,14 +65,11 @@ ReportTable ThirteenthTable(const Session& s) {
   ReceiptHistory history;
   LoadReceiptHistory(nullptr, history, months);
 
-  const std::string employerKey = EmployerKeyOf(s.selectedRecord);
   const RegisterDef& def = WorkerRegister();
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (TrimRight(r.Field(def, kWorkerEmployer).substr(0, kEmployerKeyWidth)) != employerKey)
-      return true;
+  ForEachEmployerWorker(s.selectedRecord, [&](const RecordView& r) {
     const Date admission = ParseDate(r.Field(def, kWorkerAdmissionDate));
     const Date leaving = ParseDate(r.Field(def, kWorkerLeavingDate));
-    if (!leaving.Empty() && leaving.year < year) return true;
+    if (!leaving.Empty() && leaving.year < year) return;
     const std::string key = TrimRight(r.Field(def, kWorkerCode).substr(0, kReceiptWorkerKeyLength));
     const double salary = ParseAmount(r.Field(def, kWorkerBaseSalary), 2);
     const int twelfths = Twelfths(admission, leaving, year, today.month > 12 ? 12 : today.month);
@@ -88,7 +83,6 @@ ReportTable ThirteenthTable(const Session& s) {
                       admission.Empty() ? "" : FormatDate(admission), FormatNumber(salary, 2),
                       std::to_string(twelfths), FormatNumber(RoundCents(salary * twelfths / 12), 2),
                       FormatNumber(advance, 2), FormatNumber(paid, 2)});
-    return true;
   });
   return t;
 }
