@@ -46,7 +46,7 @@ const char* ExamTypeName(const std::string& type) {
     case 0: return "Admissional";
     case 1: return "Periódico";
     case 2: return "Retorno";
-    case 3: return "Mudança de função";
+    case 3: return "Mudança função";
     case 4: return "Monitoração";
     default: return "";
   }
@@ -57,9 +57,9 @@ const char* ExamTypeName(const std::string& type) {
 ReportTable ExamDueTable(const Session& s) {
   using C = CellType;
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Nome", 36, C::Text},
+                 {"Nome", 30, C::Text},
                  {"Último ASO", 10, C::Date},
-                 {"Tipo", 17, C::Text},
+                 {"Tipo", 14, C::Text},
                  {"Vencimento", 10, C::Date},
                  {"Situação", 8, C::Text}},
                 {}};

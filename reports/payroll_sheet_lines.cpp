@@ -53,9 +53,9 @@ void AddReceipt(std::vector<std::string>& out, const WorkerSheet& w, bool withCo
     out.push_back(EntryLine(e.code, e.description, e.reference, e.kind, e.amount));
   out.push_back("    Vencimentos: " + Money(w.totals.earnings) + "   Descontos: " +
                 Money(w.totals.deductions) + "   Líquido: " + Money(w.totals.net));
-  out.push_back("    Base FGTS: " + Money(w.totals.fgtsBase) + "   Base INSS: " +
-                Money(w.totals.inssBase) + "   Base IRRF: " + Money(w.totals.irrfBase) +
-                "   FGTS: " + Money(w.totals.fgts));
+  out.push_back("    Bases  FGTS " + Money(w.totals.fgtsBase) + "  INSS " +
+                Money(w.totals.inssBase) + "  IRRF " + Money(w.totals.irrfBase) +
+                "  Depósito FGTS " + Money(w.totals.fgts));
   out.push_back("");
 }
 

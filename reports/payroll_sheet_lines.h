@@ -1,7 +1,8 @@
 #pragma once
 // The payroll sheet as the text lines of its report window: every receipt
 // with its entries and net, the totals by pay item, the bases and the
-// employer's charges.
+// employer's charges, every line within the 86 columns report 420 is
+// printed in.
 #include <string>
 #include <vector>
 

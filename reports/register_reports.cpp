@@ -57,10 +57,9 @@ void SortByDate(ReportTable& t, size_t column) {
 
 ReportTable EmployerTable(const Session&) {
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Nome", 40, C::Text},
+                 {"Nome", 35, C::Text},
                  {"CPF/CNPJ", 18, C::Text},
                  {"Município", 26, C::Text},
-                 {"Telefone", 15, C::Text},
                  {"Início", 10, C::Date}},
                 {}};
   const RegisterDef& def = EmployerRegister();
@@ -68,7 +67,7 @@ ReportTable EmployerTable(const Session&) {
     const std::string city = r.Field(def, kEmployerCity), state = r.Field(def, kEmployerState);
     t.rows.push_back({r.Field(def, kEmployerCode), r.Field(def, kEmployerName),
                       r.Field(def, kEmployerDocument), state.empty() ? city : city + " - " + state,
-                      r.Field(def, kEmployerPhone), DateText(ParseDate(r.Field(def, kEmployerStart)))});
+                      DateText(ParseDate(r.Field(def, kEmployerStart)))});
     return true;
   });
   return t;
@@ -76,11 +75,11 @@ ReportTable EmployerTable(const Session&) {
 
 ReportTable WorkerTable(const Session& s) {
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Nome", 40, C::Text},
+                 {"Nome", 33, C::Text},
                  {"CPF", 14, C::Text},
                  {"Admissão", 10, C::Date},
-                 {"Categ.", 6, C::Integer},
-                 {"Salário", 13, C::Number}},
+                 {"Cat.", 4, C::Integer},
+                 {"Salário", 10, C::Number}},
                 {}};
   ForEachWorker(s, [&](auto f) {
     t.rows.push_back({f(kWorkerCode), f(kWorkerName), f(kWorkerCpf),
@@ -92,7 +91,7 @@ ReportTable WorkerTable(const Session& s) {
 
 ReportTable VacationForecastTable(const Session& s) {
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Nome", 40, C::Text},
+                 {"Nome", 33, C::Text},
                  {"Admissão", 10, C::Date},
                  {"Aquisitivo", 10, C::Date},
                  {"Até", 10, C::Date},

@@ -52,7 +52,10 @@ class ReportTableWindow {
       d.End(0);
       return;
     }
+    // The employer's name in the caption, which the page header and the
+    // HTML page repeat.
     d.caption = def_.title;
+    if (def_.employerReport) d.caption += " - " + ReadReportEmployer(s_.selectedRecord).name;
     table_ = def_.build(s_);
     std::vector<ui::ListColumn> columns;
     for (const ReportColumn& c : table_.columns) columns.push_back({c.heading, c.width + 1});
@@ -67,7 +70,6 @@ class ReportTableWindow {
     r.reportId = def_.command;
     r.title = def_.title;
     r.heading = TableHeading(table_);
-    if (def_.employerReport) r.employer = ReadReportEmployer(s_.selectedRecord);
     return r;
   }
 

@@ -50,13 +50,12 @@ double Sum(const StoredReceipt* r, std::initializer_list<int> codes) {
 ReportTable ThirteenthTable(const Session& s) {
   using C = CellType;
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Nome", 36, C::Text},
-                 {"Admissão", 10, C::Date},
-                 {"Salário", 12, C::Number},
+                 {"Nome", 30, C::Text},
+                 {"Salário", 10, C::Number},
                  {"Avos", 4, C::Integer},
-                 {"Provisão", 12, C::Number},
-                 {"Adiantado", 12, C::Number},
-                 {"13º pago", 12, C::Number}},
+                 {"Provisão", 10, C::Number},
+                 {"Adiantado", 10, C::Number},
+                 {"13º pago", 10, C::Number}},
                 {}};
   const Date today = StartingCompetence(s);
   const int year = today.year;
@@ -79,8 +78,7 @@ ReportTable ThirteenthTable(const Session& s) {
         advance += Sum(history.Find({1, month, year}, key, type), {kThirteenthAdvanceItem});
     const double paid = Sum(history.Find({1, kThirteenth, year}, key, kFinalReceipt),
                             {kThirteenthItem, kThirteenthMaternityItem});
-    t.rows.push_back({r.Field(def, kWorkerCode), r.Field(def, kWorkerName),
-                      admission.Empty() ? "" : FormatDate(admission), FormatNumber(salary, 2),
+    t.rows.push_back({r.Field(def, kWorkerCode), r.Field(def, kWorkerName), FormatNumber(salary, 2),
                       std::to_string(twelfths), FormatNumber(RoundCents(salary * twelfths / 12), 2),
                       FormatNumber(advance, 2), FormatNumber(paid, 2)});
   });

@@ -8,7 +8,9 @@
 #include "payroll/receipt_type_rules.h"
 #include "registers/employer_register.h"
 #include "registers/health_register.h"
+#include "platform/ui/utf8.h"
 #include "reports/exam_report.h"
+#include "reports/report_catalog.h"
 #include "reports/thirteenth_report.h"
 #include "store/data_folder.h"
 #include "tests/payroll/entry_builder.h"
@@ -99,10 +101,8 @@ TEST_F(RegisterReportsTest, ThirteenthSalaryOfTheYearByWorker) {
                   test::StoredEntry(kDeduction, 680, "", 1200)};
   ASSERT_TRUE(WriteReceipt(nullptr, {1, 13, 2024}, paid));  // another year
   EXPECT_EQ(ThirteenthTable(s_).rows,
-            (Rows{{"00001", "TRABALHADOR 00001", "10/03/2020", "3.000,00", "6", "1.500,00",
-                   "1.200,00", "0,00"},
-                  {"00002", "TRABALHADOR 00002", "18/05/2025", "1.800,00", "1", "150,00", "0,00",
-                   "0,00"}}));
+            (Rows{{"00001", "TRABALHADOR 00001", "3.000,00", "6", "1.500,00", "1.200,00", "0,00"},
+                  {"00002", "TRABALHADOR 00002", "1.800,00", "1", "150,00", "0,00", "0,00"}}));
 }
 
 TEST_F(RegisterReportsTest, ExamsFallDueAYearAfterTheLastCertificate) {
@@ -123,6 +123,17 @@ TEST_F(RegisterReportsTest, ExamsFallDueAYearAfterTheLastCertificate) {
   EXPECT_EQ(ExamDueTable(s_).rows,
             (Rows{{"00002", "TRABALHADOR 00002", "", "Sem ASO", "01/05/2025", "Vencido"},
                   {"00001", "TRABALHADOR 00001", "20/05/2025", "Periódico", "20/05/2026", ""}}));
+}
+
+TEST_F(RegisterReportsTest, EveryReportFitsTheWidthItIsPrintedIn) {
+  // The columns the listing font is fitted to: 99 for 110, 82 for 217, 86
+  // for the others.
+  for (int command : {110, 116, 211, 212, 213, 214, 216, 217}) {
+    const ReportDef* def = FindReport(command);
+    ASSERT_NE(def, nullptr) << command;
+    const size_t width = command == 110 ? 99 : command == 217 ? 82 : 86;
+    EXPECT_LE(ui::Utf8Length(TableHeading(def->build(s_))), width) << command;
+  }
 }
 
 }  // namespace
