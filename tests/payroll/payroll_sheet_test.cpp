@@ -53,6 +53,40 @@ StoredReceipt Receipt(const std::string& worker, int type, std::vector<ReceiptEn
   return r;
 }
 
+TEST(EmployerChargesTest, RatesByClassificationFpasAndOtherEntities) {
+  struct Case {
+    ChargeSettings settings;
+    double inss, rat, others, pis;
+  } cases[] = {
+      // FPAS 507, code 0079: salário-educação 2,5 + INCRA 0,2 + SENAI 1,0 +
+      // SESI 1,5 + SEBRAE 0,6 = 5,8; RAT 3 x FAP 1,2345 = 3,7035.
+      {{99, 507, 79, 3, 1.2345, false}, 20, 3.7035, 5.8, 0},
+      // Banks (FPAS 736): 22,5 %; code 0003 = 2,7.
+      {{99, 736, 3, 1, 1, false}, 22.5, 1, 2.7, 0},
+      // Simples Nacional with the contribution replaced: nothing.
+      {{1, 515, 115, 2, 1, false}, 0, 0, 0, 0},
+      // Simples annex IV and the mixed classification: no other entities.
+      {{2, 515, 115, 2, 1, false}, 20, 2, 0, 0},
+      {{3, 515, 115, 2, 1, false}, 20, 2, 0, 0},
+      // MEI: 3 % and nothing else.
+      {{4, 515, 115, 2, 1, false}, 3, 0, 0, 0},
+      // A non-profit entity with PIS on the payroll; a FAP out of range
+      // counts as 1, a RAT out of range as none.
+      {{99, 639, 0, 2, 2.5, true}, 20, 2, 0, 1},
+      {{99, 639, 0, 4, 1, true}, 20, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const ChargeRates r = RatesFor(c.settings);
+    EXPECT_DOUBLE_EQ(r.inss, c.inss) << c.settings.classTrib << " " << c.settings.fpas;
+    EXPECT_DOUBLE_EQ(r.rat, c.rat) << c.settings.classTrib << " " << c.settings.fpas;
+    EXPECT_DOUBLE_EQ(r.otherEntities, c.others) << c.settings.classTrib;
+    EXPECT_DOUBLE_EQ(r.pis, c.pis) << c.settings.fpas;
+  }
+  // PIS: 1 % of 12.345,67 = 123,4567, rounded to 123,46.
+  EXPECT_DOUBLE_EQ(ComputeEmployerCharges({99, 639, 0, 2, 1, true}, 0, 12345.67, 0, 0).pis,
+                   123.46);
+}
+
 class PayrollSheetTest : public test::PayrollFolderTest {
  protected:
   void SetUp() override {
