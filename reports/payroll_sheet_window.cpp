@@ -19,6 +19,7 @@
 #include "registers/register_records.h"
 #include "reports/payroll_sheet_lines.h"
 #include "reports/report_employer.h"
+#include "reports/sheet_chart.h"
 #include "text/control_forms.h"
 #include "text/text_helpers.h"
 
@@ -30,6 +31,8 @@ constexpr int kTo = 103;
 constexpr int kPrint = 330;
 constexpr int kHtml = 331;
 constexpr int kAccounting = 332;
+constexpr int kChart = 333;
+constexpr int kChartPicture = 200;
 constexpr int kAllEmployers = 104;
 constexpr int kSheetReport = 420;
 constexpr int kListingReport = 1;  // a listing under the caption, without an employer block
@@ -113,6 +116,10 @@ class PayrollSheetWindow {
       Export(d);
       return true;
     }
+    if (e.id == kChart) {
+      ShowChart(d);
+      return true;
+    }
     return false;
   }
 
@@ -170,6 +177,22 @@ class PayrollSheetWindow {
       return;
     }
     WriteAccountingExport(&d, ListLines(d, kAccountingList), competence);
+  }
+
+  // The selected employer's last twelve months up to the competence shown.
+  void ShowChart(ui::Dialog& d) {
+    const Date last = months_.empty() ? from_ : months_.back();
+    std::vector<MonthTotals> totals;
+    if (last.Empty() ||
+        !ReadMonthlyTotals(&d, {s_.selectedRecord, employerKey_}, last, totals))
+      return;
+    ui::DialogBox("BOX420G", &d, [&](ui::Dialog& chart, const ui::Event& e) {
+      if (e.message != ui::Message::Init) return false;
+      ui::SetPicturePainter(chart, kChartPicture, [&totals](ui::Canvas& c, int w, int h) {
+        DrawSheetChart(c, w, h, totals);
+      });
+      return true;
+    });
   }
 
   bool HasSheet(ui::Dialog& d) {

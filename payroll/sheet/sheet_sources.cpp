@@ -26,6 +26,8 @@ int EmployerNumber(long record, int field) {
   return static_cast<int>(LeadingInteger(EmployerText(record, field)));
 }
 
+constexpr int kChartMonths = 12;
+
 }  // namespace
 
 ChargeSettings ReadChargeSettings(long employerRecord) {
@@ -57,18 +59,56 @@ std::map<std::string, std::vector<SheetWorker>> ReadSheetWorkers(
   return workers;
 }
 
+namespace {
+
+// What every sheet of a run reads once: the receipt files of the
+// competences, the employers' workers and the pay items.
+struct SheetInputs {
+  ReceiptHistory history;
+  std::map<std::string, std::vector<SheetWorker>> workers;
+  PayItemCatalog catalog;
+
+  bool Read(ui::Window* owner, const std::vector<SheetEmployer>& employers,
+            const std::vector<Date>& competences) {
+    if (!LoadReceiptHistory(owner, history, competences)) return false;
+    std::vector<std::string> keys;
+    for (const SheetEmployer& e : employers) keys.push_back(e.key);
+    workers = ReadSheetWorkers(keys);
+    catalog = LoadPayItemCatalog();
+    return true;
+  }
+};
+
+}  // namespace
+
 bool ReadPayrollSheets(ui::Window* owner, const std::vector<SheetEmployer>& employers,
                        const std::vector<Date>& competences, std::vector<PayrollSheet>& sheets) {
   sheets.clear();
-  ReceiptHistory history;
-  if (!LoadReceiptHistory(owner, history, competences)) return false;
-  std::vector<std::string> keys;
-  for (const SheetEmployer& e : employers) keys.push_back(e.key);
-  const auto workers = ReadSheetWorkers(keys);
-  const PayItemCatalog catalog = LoadPayItemCatalog();
+  SheetInputs in;
+  if (!in.Read(owner, employers, competences)) return false;
   for (const SheetEmployer& e : employers)
-    sheets.push_back(BuildPayrollSheet(workers.at(e.key), competences, history, catalog,
+    sheets.push_back(BuildPayrollSheet(in.workers.at(e.key), competences, in.history, in.catalog,
                                        ReadChargeSettings(e.record)));
+  return true;
+}
+
+bool ReadMonthlyTotals(ui::Window* owner, const SheetEmployer& employer, const Date& lastMonth,
+                       std::vector<MonthTotals>& totals) {
+  totals.clear();
+  std::vector<Date> months;
+  Date m{1, lastMonth.month > 12 ? 12 : lastMonth.month, lastMonth.year};
+  for (int i = 0; i < kChartMonths; ++i) {
+    months.insert(months.begin(), m);
+    m = m.month == 1 ? Date{1, 12, m.year - 1} : Date{1, m.month - 1, m.year};
+  }
+  SheetInputs in;
+  if (!in.Read(owner, {employer}, months)) return false;
+  const ChargeSettings settings = ReadChargeSettings(employer.record);
+  for (const Date& month : months) {
+    const PayrollSheet sheet =
+        BuildPayrollSheet(in.workers.at(employer.key), {month}, in.history, in.catalog, settings);
+    totals.push_back({month, sheet.earnings, sheet.net, sheet.charges.Total()});
+  }
   return true;
 }
 

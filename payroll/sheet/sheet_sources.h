@@ -28,6 +28,18 @@ struct SheetEmployer {
 bool ReadPayrollSheets(ui::Window* owner, const std::vector<SheetEmployer>& employers,
                        const std::vector<Date>& competences, std::vector<PayrollSheet>& sheets);
 
+// What a month's sheet comes to, for the chart of the last twelve months.
+struct MonthTotals {
+  Date month;
+  double gross = 0, net = 0, charges = 0;
+};
+
+// The twelve months up to `lastMonth` (December for month 13) of one
+// employer, one sheet a month; months without receipts come to 0. False
+// after a message when a receipt file is not whole records.
+bool ReadMonthlyTotals(ui::Window* owner, const SheetEmployer& employer, const Date& lastMonth,
+                       std::vector<MonthTotals>& totals);
+
 // ReadPayrollSheets for one employer.
 bool ReadPayrollSheet(ui::Window* owner, long employerRecord, const std::string& employerKey,
                       const std::vector<Date>& competences, PayrollSheet& sheet);

@@ -153,6 +153,17 @@ TEST_F(PayrollSheetTest, EmployerChargesWithAndWithoutOtherEntities) {
   EXPECT_EQ(both[1].receipts.size(), 2u);
   EXPECT_EQ(both[1].receipts[0].worker.key, "00003");
 
+  // The chart's twelve months up to March: only March has receipts.
+  std::vector<MonthTotals> months;
+  ASSERT_TRUE(ReadMonthlyTotals(nullptr, {0, "00001"}, march, months));
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months.front().month, (Date{1, 4, 2024}));
+  EXPECT_DOUBLE_EQ(months.front().gross, 0);
+  EXPECT_EQ(months.back().month, march);
+  EXPECT_DOUBLE_EQ(months.back().gross, 4000);
+  EXPECT_DOUBLE_EQ(months.back().net, 4000 - 328.41);
+  EXPECT_DOUBLE_EQ(months.back().charges, 1332);
+
 }
 
 TEST_F(PayrollSheetTest, TotalsEqualTheSumsOfTheReceipts) {
