@@ -13,6 +13,7 @@ TV_PACKAGES=(
   fonts-liberation fontconfig xdg-utils desktop-file-utils liblnk-utils dpkg-dev file
   zip unzip poppler-utils ccache locales
   libcurl4-openssl-dev libcpp-httplib-dev libsecret-1-dev
+  libxlsxwriter-dev python3-openpyxl
 )
 
 tv_sudo() {

@@ -28,6 +28,8 @@
 #include "print/templates/entry_form.h"
 #include "print/templates/guide_window.h"
 #include "registers/responsible_register.h"
+#include "reports/payroll_sheet_window.h"
+#include "reports/report_table_window.h"
 
 namespace tv {
 namespace {
@@ -118,6 +120,8 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX210", RunSalaryIncreaseDialog},
     {"BOXET1", RunAddressLabelWindow},
     {"BOXET2", RunTimeCardLabelWindow},
+    {"BOX420", RunPayrollSheetWindow},
+    {"BOXREL", RunReportTableWindow},
 };
 
 }  // namespace

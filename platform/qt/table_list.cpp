@@ -12,18 +12,32 @@ namespace tv::qt {
 namespace {
 
 // Dates (DD/MM/YYYY) sort by day in time; other cells as the language
-// orders words.
+// orders words (amounts: see LineItem).
 QString SortKey(const QString& cell) {
   static const QRegularExpression date(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d{4})$"));
   QRegularExpressionMatch m = date.match(cell);
   return m.hasMatch() ? m.captured(3) + m.captured(2) + m.captured(1) : cell;
 }
 
+// An amount as the reports show it ("-1.518,00", "12"): its value.
+bool AmountOf(const QString& cell, double& value) {
+  static const QRegularExpression amount(
+      QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+  if (!amount.match(cell).hasMatch()) return false;
+  QString plain = cell;
+  plain.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  value = plain.toDouble();
+  return true;
+}
+
 class LineItem : public QTreeWidgetItem {
  public:
   using QTreeWidgetItem::QTreeWidgetItem;
+  // Two amounts by value; anything else as SortKey orders it.
   bool operator<(const QTreeWidgetItem& other) const override {
     int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    double a = 0, b = 0;
+    if (AmountOf(text(column), a) && AmountOf(other.text(column), b)) return a < b;
     return QString::localeAwareCompare(SortKey(text(column)), SortKey(other.text(column))) < 0;
   }
 };

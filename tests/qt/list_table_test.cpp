@@ -111,6 +111,19 @@ TEST_F(ListTableTest, LinesShowAsASortableTableOfTheirRecords) {
   EXPECT_EQ(openedCode, sortedCode) << "the row opens its own record";
 }
 
+TEST_F(ListTableTest, AmountsSortByTheirValue) {
+  ui::Control c;
+  c.style = ui::kSortable;
+  c.columns = {{"Nome", 6}, {"Valor", 12}};
+  qt::TableList table(c, nullptr);
+  table.ShowLines({"ANA         900,00", "BIA       1.518,00", "CAIO         -3,00",
+                   "DANI         12,50", "EVA     1.000.000"});
+  table.sortItems(1, Qt::AscendingOrder);
+  QStringList names;
+  for (int i = 0; i < table.topLevelItemCount(); ++i) names << table.topLevelItem(i)->text(0);
+  EXPECT_EQ(names, (QStringList{"CAIO", "DANI", "ANA", "BIA", "EVA"}));
+}
+
 TEST_F(ListTableTest, ListGrowsWithTheDialogAndEnterInReferenceSearches) {
   QSize grownBy, tableGrownBy;
   QPoint closeMovedBy, searchMovedBy;
