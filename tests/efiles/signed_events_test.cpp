@@ -4,6 +4,7 @@
 // the errors it finds.
 #include <gtest/gtest.h>
 
+#include "efiles/admission_event.h"
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
 #include "efiles/leave_event.h"
@@ -49,6 +50,19 @@ class SignedEventsTest : public test::EventLotTest {
     vacation.acquisitionStart = "01/02/2024";
     vacation.acquisitionEnd = "31/01/2025";
     WriteS2230(nullptr, lot_, employer_, transmitter_, vacation, {}, choices_);
+    AdmissionEventData admission;
+    admission.worker = vacation.worker;
+    admission.sex = "F";
+    admission.race = "2";
+    admission.education = "09";
+    admission.birthDate = "01/01/1990";
+    admission.nationality = "1";
+    admission.admissionDate = "02/01/2025";
+    admission.salaryUnit = "1";
+    admission.salary = 1500;
+    admission.unionCnpj = test::kCompanyCnpj;
+    admission.dependants = {{"03", "ANA", "01/01/2020", "", "F", "1", "1", "0"}};
+    WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
     TerminationEventData termination;
     termination.worker = vacation.worker;
     termination.cause = "02";
@@ -78,7 +92,7 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
                             "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
-                            "evtDeslig",         "evtRemun",       "evtPgtos"};
+                            "evtAdmissao",       "evtDeslig",      "evtRemun",      "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {
