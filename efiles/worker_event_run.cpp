@@ -23,20 +23,28 @@ std::string LeaveDescription(const LeaveEventData& leave) {
 
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
+  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2200", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
   return items;
 }
 
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
-  const bool leave = item.code == "S-2230";
-  const EventWorker& worker =
-      leave ? sources.leaves[item.index].worker : sources.terminations[item.index].worker;
-  const std::string description =
-      leave ? LeaveDescription(sources.leaves[item.index])
-            : "Desligamento " + sources.terminations[item.index].leavingDate + " (motivo " +
-                  sources.terminations[item.index].cause + ")";
-  return ui::LeftIn(item.code, 8) + ui::LeftIn(worker.key, 12) + ui::LeftIn(worker.name, 32) +
+  const EventWorker* worker = nullptr;
+  std::string description;
+  if (item.code == "S-2200") {
+    const AdmissionEventData& a = sources.admissions[item.index];
+    worker = &a.worker;
+    description = "Admissão " + a.admissionDate;
+  } else if (item.code == "S-2230") {
+    worker = &sources.leaves[item.index].worker;
+    description = LeaveDescription(sources.leaves[item.index]);
+  } else {
+    const TerminationEventData& t = sources.terminations[item.index];
+    worker = &t.worker;
+    description = "Desligamento " + t.leavingDate + " (motivo " + t.cause + ")";
+  }
+  return ui::LeftIn(item.code, 8) + ui::LeftIn(worker->key, 12) + ui::LeftIn(worker->name, 32) +
          description;
 }
 
@@ -44,6 +52,11 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
                       const WorkerEventItem& item, const EventChoices& choices,
                       const EventRunHooks& hooks) {
   const EmployerTables& t = sources.tables;
+  if (item.code == "S-2200") {
+    WriteS2200(owner, lot, t.employer, t.transmitter, sources.admissions[item.index], choices,
+               hooks);
+    return;
+  }
   if (item.code == "S-2299") {
     WriteS2299(owner, lot, t.employer, t.transmitter, sources.terminations[item.index], choices,
                hooks);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/admission_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/payroll_event.h"
 #include "efiles/table_event_sources.h"
@@ -17,6 +18,9 @@ namespace tv {
 struct WorkerEventSources {
   EmployerTables tables;
   std::vector<EventWorker> workers;
+  // The S-2200 on offer: every employee (category class 0) without a
+  // leaving date, as the register of what was sent is not read yet.
+  std::vector<AdmissionEventData> admissions;
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;

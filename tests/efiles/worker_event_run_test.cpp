@@ -10,6 +10,7 @@
 #include "efiles/schema_check.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/vacation/vacation_file.h"
+#include "registers/dependant_register.h"
 #include "registers/employer_register.h"
 #include "registers/leave_register.h"
 #include "registers/party_register.h"
@@ -153,6 +154,62 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
                      "<vrRubr>2250.00</vrRubr>"),
             std::string::npos);
   EXPECT_NE(lot.find("<perAquis>\r\n<dtInicio>2024-02-01</dtInicio>\r\n</perAquis>"),
+            std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) {
+  std::ofstream(kWorkerFile, std::ios::binary | std::ios::app)
+      << test::BuildRecord(WorkerRegister(), {{0, "00010"},
+                                              {1, "ANA APRENDIZ"},
+                                              {18, "111.444.777-35"},
+                                              {29, "10/05/2007"},
+                                              {34, "1"},
+                                              {39, "F"},
+                                              {40, "3"},
+                                              {42, "07"},
+                                              {66, "00001"},
+                                              {68, "03/02/2025"},
+                                              {81, "103"},
+                                              {86, "00005"},
+                                              {95, "000124"},
+                                              {113, "1"},
+                                              {114, "1.100,50"}});
+  WriteRecords(
+      "F01R0.DAT",
+      {test::BuildRecord(PartyRegister(), {{0, "00005"}, {14, "0"}, {16, "11.222.333/0001-81"}})});
+  WriteRecords(kDependantFile,
+               {test::BuildRecord(DependantRegister(), {{0, "0"},
+                                                        {1, "00001"},
+                                                        {2, "LUIZ"},
+                                                        {3, "01/01/2022"},
+                                                        {6, "03"},
+                                                        {9, "1"},
+                                                        {36, "00010"}}),
+                test::BuildRecord(DependantRegister(),
+                                  {{0, "1"}, {1, "00002"}, {2, "PENSIONISTA"}, {36, "00010"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.admissions.size(), 1u);  // the one who left and the intern are no S-2200
+  const AdmissionEventData& a = sources.admissions[0];
+  EXPECT_EQ(a.unionCnpj, "11.222.333/0001-81");
+  EXPECT_DOUBLE_EQ(a.salary, 1100.5);
+  ASSERT_EQ(a.dependants.size(), 1u);  // the alimony beneficiary is no dependant
+  EXPECT_EQ(a.dependants[0].type, "03");
+  const std::vector<WorkerEventItem> items = WorkerEventItems(sources);
+  ASSERT_EQ(items[0].code, "S-2200");
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2200  00010       ANA APRENDIZ                    Admissão 03/02/2025");
+  const std::string folder = Folder() + "/xml";
+  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+  auto lots = WriteWorkerEvents(nullptr, sources, {items[0]}, choices_, folder,
+                                {{13, 12, 2026}, {9, 0, 0, 0}});
+  ASSERT_EQ(lots.size(), 1u) << Output();
+  const std::string lot = test::ReadFileBytes(lots[0]);
+  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  EXPECT_NE(lot.find("<dependente>\r\n<tpDep>03</tpDep>\r\n<nmDep>LUIZ</nmDep>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<vrSalFx>1100.50</vrSalFx>\r\n<undSalFixo>5</undSalFixo>"),
             std::string::npos);
   EXPECT_EQ(Output(), "");
 }
