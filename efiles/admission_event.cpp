@@ -1,7 +1,7 @@
 #include "efiles/admission_event.h"
 
+#include "efiles/contract_terms.h"
 #include "efiles/event_fields.h"
-#include "efiles/inscription.h"
 #include "efiles/periods.h"
 #include "efiles/xml_writer.h"
 #include "text/documents.h"
@@ -17,7 +17,7 @@ const char* YesNo(const std::string& field) { return Trim(field) == "1" ? "S" : 
 
 bool CheckAdmission(ui::Window* owner, const AdmissionEventData& a) {
   const EventWorker& w = a.worker;
-  if (!CheckWorker(owner, w) ||
+  if (!CheckContractTerms(owner, a) ||
       !CheckWorkerCode(owner, w, "a raça/cor", ChoiceList::Race, a.race) ||
       !CheckWorkerCode(owner, w, "o grau de instrução", ChoiceList::Education, a.education) ||
       (!Trim(a.maritalStatus).empty() &&
@@ -30,10 +30,6 @@ bool CheckAdmission(ui::Window* owner, const AdmissionEventData& a) {
       return false;
   if (Trim(a.nationality) != "1")
     return RefuseWorker(owner, w, "não é de nacionalidade brasileira: informe-o no eSocial.");
-  if (NormaliseCNPJ(a.unionCnpj).empty())
-    return RefuseWorker(owner, w, "não tem sindicato com CNPJ válido.");
-  if (SalaryUnitCode(a.salaryUnit) == 0)
-    return RefuseWorker(owner, w, "tem o tipo de salário \"" + Trim(a.salaryUnit) + "\" inválido.");
   return true;
 }
 
@@ -67,30 +63,6 @@ void WriteWorker(XmlFile& file, const AdmissionEventData& a) {
   CloseTag(file, "trabalhador");
 }
 
-void WriteContract(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
-                   const AdmissionEventData& a) {
-  OpenTag(file, "infoContrato");
-  WriteInt(file, "codCateg", FieldNumber(a.worker.category), 3);
-  OpenTag(file, "remuneracao");
-  const int unit = SalaryUnitCode(a.salaryUnit);
-  WriteAmount(file, "vrSalFx", unit == 7 ? 0 : a.salary);
-  WriteInt(file, "undSalFixo", unit, 1);
-  if (unit == 6 || unit == 7)
-    WriteValue(file, "dscSalVar", unit == 6 ? "Por tarefa" : "Variável", 0);
-  CloseTag(file, "remuneracao");
-  const int contract = FieldNumber(a.contractType) == 0 ? 1 : FieldNumber(a.contractType);
-  OpenTag(file, "duracao");
-  WriteInt(file, "tpContr", contract, 1);
-  if (contract == 2) WriteValue(file, "dtTerm", IsoDate(a.contractEnd), 0);
-  CloseTag(file, "duracao");
-  OpenTag(file, "localTrabalho");
-  OpenTag(file, "localTrabGeral");
-  WriteInscription(owner, file, employer.party, employer.record, "1x34");
-  CloseTag(file, "localTrabGeral");
-  CloseTag(file, "localTrabalho");
-  CloseTag(file, "infoContrato");
-}
-
 void WriteLink(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
                const AdmissionEventData& a) {
   OpenTag(file, "vinculo");
@@ -104,22 +76,14 @@ void WriteLink(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
   WriteInt(file, "tpAdmissao", FieldNumber(a.admissionType) == 0 ? 1 : FieldNumber(a.admissionType),
            1);
   WriteValue(file, "indAdmissao", "1", 1);
-  WriteValue(file, "tpRegJor", "1", 1);
-  WriteInt(file, "natAtividade", FieldNumber(a.activity) == 2 ? 2 : 1, 1);
-  WriteAlnum(file, "cnpjSindCategProf", a.unionCnpj, 14);
+  WriteCeletistaTerms(file, a);
   CloseTag(file, "infoCeletista");
   CloseTag(file, "infoRegimeTrab");
-  WriteContract(owner, file, employer, a);
+  WriteContractTerms(owner, file, employer, a);
   CloseTag(file, "vinculo");
 }
 
 }  // namespace
-
-int SalaryUnitCode(const std::string& salaryType) {
-  const int type = FieldNumber(salaryType);
-  if (type >= 1 && type <= 5) return 6 - type;  // month 5 ... hour 1
-  return type == 6 || type == 7 ? type : 0;
-}
 
 void WriteS2200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const AdmissionEventData& a,

@@ -40,16 +40,12 @@ struct AdmissionEventData {
   std::vector<AdmissionDependant> dependants;
 };
 
-// undSalFixo of the program's salary type (1 month, 2 fortnight, 3 week,
-// 4 day, 5 hour, 6 task, 7 variable); 0 for a type it does not know.
-int SalaryUnitCode(const std::string& salaryType);
-
 // Writes one S-2200 into the run's lot; nothing without an open lot file.
 // Before anything is written: the worker's CPF and category (CheckWorker),
 // race, education, marital status and each dependant's type against the
 // official tables, a Brazilian nationality (the record has no country),
-// the union's CNPJ and a known salary type, each refusal naming the worker
-// and the field. The place of work is the employer (inscription "1x34").
+// the union's CNPJ and a known salary type (CheckContractTerms), each
+// refusal naming the worker and the field. The place of work is the employer (inscription "1x34").
 void WriteS2200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const AdmissionEventData& admission,
                 const EventChoices& choices, const EventRunHooks& hooks = {});

@@ -1,5 +1,6 @@
 #include "efiles/worker_event_run.h"
 
+#include "efiles/contract_event.h"
 #include "efiles/event_run.h"
 #include "platform/ui/utf8.h"
 
@@ -24,6 +25,7 @@ std::string LeaveDescription(const LeaveEventData& leave) {
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
   for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2200", i});
+  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2206", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
   return items;
@@ -32,10 +34,11 @@ std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources)
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
   const EventWorker* worker = nullptr;
   std::string description;
-  if (item.code == "S-2200") {
+  if (item.code == "S-2200" || item.code == "S-2206") {
     const AdmissionEventData& a = sources.admissions[item.index];
     worker = &a.worker;
-    description = "Admissão " + a.admissionDate;
+    description = item.code == "S-2200" ? "Admissão " + a.admissionDate
+                                        : "Alteração contratual " + sources.changeDate;
   } else if (item.code == "S-2230") {
     worker = &sources.leaves[item.index].worker;
     description = LeaveDescription(sources.leaves[item.index]);
@@ -55,6 +58,11 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
   if (item.code == "S-2200") {
     WriteS2200(owner, lot, t.employer, t.transmitter, sources.admissions[item.index], choices,
                hooks);
+    return;
+  }
+  if (item.code == "S-2206") {
+    WriteS2206(owner, lot, t.employer, t.transmitter, sources.admissions[item.index],
+               sources.changeDate, choices, hooks);
     return;
   }
   if (item.code == "S-2299") {

@@ -201,6 +201,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
       out.admissions.push_back(w.admissionEvent);
   }
   AddAdmissionDependants(out.admissions);
+  out.changeDate = FormatDate(Today());
   std::map<std::string, const EventWorker*> byKey;
   std::vector<std::string> keys;
   for (const EventWorker& w : out.workers) {

@@ -1,8 +1,11 @@
 // S-2200: an apprentice admitted on a fixed-term contract with two
 // dependants, the salary types mapped to undSalFixo, and each code outside
 // the official tables (or a field the layout cannot do without) refused
-// naming the worker before the event; every event valid.
+// naming the worker before the event; S-2206 with the same contract terms;
+// every event valid.
 #include "efiles/admission_event.h"
+#include "efiles/contract_event.h"
+#include "efiles/contract_terms.h"
 
 #include "tests/efiles/event_lot_fixture.h"
 
@@ -111,6 +114,27 @@ TEST_F(AdmissionEventTest, FieldsOutsideTheTablesAreRefusedNamingTheWorker) {
   }
   EXPECT_EQ(Boxes().size(), std::size(cases));
   EXPECT_EQ(lot_.sequence, 0);
+}
+
+TEST_F(AdmissionEventTest, ContractChangeCarriesTheContractAsTheRecordHoldsIt) {
+  AdmissionEventData contract = Apprentice();
+  contract.activity = "2";
+  contract.unionCnpj = "11.222.333/0001-00";
+  WriteS2206(nullptr, lot_, employer_, transmitter_, contract, "01/06/2025", choices_);
+  EXPECT_EQ(LastBoxText(), "O trabalhador 00009 - JOÃO APRENDIZ não tem sindicato com CNPJ válido.");
+  EXPECT_EQ(lot_.sequence, 0);
+  contract.unionCnpj = test::kCompanyCnpj;
+  SetXmlError(false);
+  WriteS2206(nullptr, lot_, employer_, transmitter_, contract, "01/06/2025", choices_);
+  EXPECT_TRUE(Contains(
+      "<ideVinculo>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<matricula>000124</matricula>\r\n"
+      "</ideVinculo>\r\n<altContratual>\r\n<dtAlteracao>2025-06-01</dtAlteracao>\r\n"
+      "<vinculo>\r\n<tpRegPrev>1</tpRegPrev>\r\n<infoRegimeTrab>\r\n<infoCeletista>\r\n"
+      "<tpRegJor>1</tpRegJor>\r\n<natAtividade>2</natAtividade>\r\n"
+      "<cnpjSindCategProf>11222333000181</cnpjSindCategProf>\r\n</infoCeletista>\r\n"
+      "</infoRegimeTrab>\r\n<infoContrato>\r\n<codCateg>103</codCateg>"));
+  ExpectValidEvents("evtAltContratual");
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 }  // namespace

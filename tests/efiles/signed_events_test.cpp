@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "efiles/admission_event.h"
+#include "efiles/contract_event.h"
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
 #include "efiles/leave_event.h"
@@ -63,6 +64,7 @@ class SignedEventsTest : public test::EventLotTest {
     admission.unionCnpj = test::kCompanyCnpj;
     admission.dependants = {{"03", "ANA", "01/01/2020", "", "F", "1", "1", "0"}};
     WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
+    WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     TerminationEventData termination;
     termination.worker = vacation.worker;
     termination.cause = "02";
@@ -92,7 +94,7 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
                             "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
-                            "evtAdmissao",       "evtDeslig",      "evtRemun",      "evtPgtos"};
+                            "evtAdmissao",       "evtAltContratual", "evtDeslig",      "evtRemun",      "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {
