@@ -2,6 +2,7 @@
 
 #include "efiles/contract_event.h"
 #include "efiles/event_run.h"
+#include "efiles/personal_data_event.h"
 #include "platform/ui/utf8.h"
 
 namespace tv {
@@ -25,6 +26,7 @@ std::string LeaveDescription(const LeaveEventData& leave) {
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
   for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2200", i});
+  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2205", i});
   for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2206", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
@@ -34,11 +36,12 @@ std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources)
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
   const EventWorker* worker = nullptr;
   std::string description;
-  if (item.code == "S-2200" || item.code == "S-2206") {
+  if (item.code == "S-2200" || item.code == "S-2205" || item.code == "S-2206") {
     const AdmissionEventData& a = sources.admissions[item.index];
     worker = &a.worker;
-    description = item.code == "S-2200" ? "Admissão " + a.admissionDate
-                                        : "Alteração contratual " + sources.changeDate;
+    description = item.code == "S-2200"   ? "Admissão " + a.admissionDate
+                  : item.code == "S-2205" ? "Alteração cadastral " + sources.changeDate
+                                          : "Alteração contratual " + sources.changeDate;
   } else if (item.code == "S-2230") {
     worker = &sources.leaves[item.index].worker;
     description = LeaveDescription(sources.leaves[item.index]);
@@ -58,6 +61,11 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
   if (item.code == "S-2200") {
     WriteS2200(owner, lot, t.employer, t.transmitter, sources.admissions[item.index], choices,
                hooks);
+    return;
+  }
+  if (item.code == "S-2205") {
+    WriteS2205(owner, lot, t.employer, t.transmitter, sources.admissions[item.index],
+               sources.changeDate, choices, hooks);
     return;
   }
   if (item.code == "S-2206") {

@@ -21,9 +21,9 @@ struct WorkerEventSources {
   // The S-2200 on offer: every employee (category class 0) without a
   // leaving date, as the register of what was sent is not read yet.
   std::vector<AdmissionEventData> admissions;
-  // S-2206 is offered for the same employees, on the clerk's choice, with
-  // their contract as the record holds it and this date of change (the
-  // day the sources were read).
+  // S-2205 and S-2206 are offered for the same employees, on the clerk's
+  // choice, with their data as the records hold them and this date of
+  // change (the day the sources were read).
   std::string changeDate;
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.

@@ -1,11 +1,12 @@
 // S-2200: an apprentice admitted on a fixed-term contract with two
 // dependants, the salary types mapped to undSalFixo, and each code outside
 // the official tables (or a field the layout cannot do without) refused
-// naming the worker before the event; S-2206 with the same contract terms;
-// every event valid.
+// naming the worker before the event; S-2205 with the same personal data
+// and S-2206 with the same contract terms; every event valid.
 #include "efiles/admission_event.h"
 #include "efiles/contract_event.h"
 #include "efiles/contract_terms.h"
+#include "efiles/personal_data_event.h"
 
 #include "tests/efiles/event_lot_fixture.h"
 
@@ -121,7 +122,8 @@ TEST_F(AdmissionEventTest, ContractChangeCarriesTheContractAsTheRecordHoldsIt) {
   contract.activity = "2";
   contract.unionCnpj = "11.222.333/0001-00";
   WriteS2206(nullptr, lot_, employer_, transmitter_, contract, "01/06/2025", choices_);
-  EXPECT_EQ(LastBoxText(), "O trabalhador 00009 - JOÃO APRENDIZ não tem sindicato com CNPJ válido.");
+  EXPECT_EQ(LastBoxText(),
+            "O trabalhador 00009 - JOÃO APRENDIZ não tem sindicato com CNPJ válido.");
   EXPECT_EQ(lot_.sequence, 0);
   contract.unionCnpj = test::kCompanyCnpj;
   SetXmlError(false);
@@ -134,6 +136,25 @@ TEST_F(AdmissionEventTest, ContractChangeCarriesTheContractAsTheRecordHoldsIt) {
       "<cnpjSindCategProf>11222333000181</cnpjSindCategProf>\r\n</infoCeletista>\r\n"
       "</infoRegimeTrab>\r\n<infoContrato>\r\n<codCateg>103</codCateg>"));
   ExpectValidEvents("evtAltContratual");
+  EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(AdmissionEventTest, PersonalDataChangeCarriesTheDataAndTheDependants) {
+  AdmissionEventData worker = Apprentice();
+  worker.race = "7";
+  WriteS2205(nullptr, lot_, employer_, transmitter_, worker, "01/06/2025", choices_);
+  EXPECT_EQ(LastBoxText(),
+            "O trabalhador 00009 - JOÃO APRENDIZ tem a raça/cor \"7\", fora da tabela do eSocial.");
+  worker.race = "4";
+  SetXmlError(false);
+  WriteS2205(nullptr, lot_, employer_, transmitter_, worker, "01/06/2025", choices_);
+  EXPECT_TRUE(Contains(
+      "<ideTrabalhador>\r\n<cpfTrab>52998224725</cpfTrab>\r\n</ideTrabalhador>\r\n"
+      "<alteracao>\r\n<dtAlteracao>2025-06-01</dtAlteracao>\r\n<dadosTrabalhador>\r\n"
+      "<nmTrab>JOAO APRENDIZ</nmTrab>\r\n<sexo>M</sexo>\r\n<racaCor>4</racaCor>\r\n"
+      "<estCiv>1</estCiv>\r\n<grauInstr>07</grauInstr>\r\n<paisNac>105</paisNac>\r\n"
+      "<dependente>\r\n<tpDep>03</tpDep>"));
+  ExpectValidEvents("evtAltCadastral");
   EXPECT_EQ(Boxes().size(), 1u);
 }
 

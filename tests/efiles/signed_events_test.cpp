@@ -13,6 +13,7 @@
 #include "efiles/pay_item_event.h"
 #include "efiles/payroll_event.h"
 #include "efiles/period_event.h"
+#include "efiles/personal_data_event.h"
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
 #include "efiles/termination_event.h"
@@ -64,6 +65,7 @@ class SignedEventsTest : public test::EventLotTest {
     admission.unionCnpj = test::kCompanyCnpj;
     admission.dependants = {{"03", "ANA", "01/01/2020", "", "F", "1", "1", "0"}};
     WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
+    WriteS2205(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     TerminationEventData termination;
     termination.worker = vacation.worker;
@@ -92,9 +94,10 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   std::string error;
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
-  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
-                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
-                            "evtAdmissao",       "evtAltContratual", "evtDeslig",      "evtRemun",      "evtPgtos"};
+  const char* elements[] = {
+      "evtInfoEmpregador", "evtTabEstab",     "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
+      "evtReabreEvPer",    "evtFechaEvPer",   "evtAfastTemp",     "evtAdmissao",   "evtAltCadastral",
+      "evtAltContratual",  "evtDeslig",       "evtRemun",         "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

@@ -202,11 +202,14 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
             "S-2200  00010       ANA APRENDIZ                    Admissão 03/02/2025");
   const std::string folder = Folder() + "/xml";
   ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  ASSERT_EQ(items[1].code, "S-2206");
+  ASSERT_EQ(items[1].code, "S-2205");
+  ASSERT_EQ(items[2].code, "S-2206");
   sources.changeDate = "01/06/2025";
   EXPECT_EQ(WorkerEventLine(sources, items[1]),
+            "S-2205  00010       ANA APRENDIZ                    Alteração cadastral 01/06/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[2]),
             "S-2206  00010       ANA APRENDIZ                    Alteração contratual 01/06/2025");
-  auto lots = WriteWorkerEvents(nullptr, sources, {items[0], items[1]}, choices_, folder,
+  auto lots = WriteWorkerEvents(nullptr, sources, {items[0], items[1], items[2]}, choices_, folder,
                                 {{13, 12, 2026}, {9, 0, 0, 0}});
   ASSERT_EQ(lots.size(), 1u) << Output();
   const std::string lot = test::ReadFileBytes(lots[0]);
@@ -215,7 +218,9 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
             std::string::npos);
   EXPECT_NE(lot.find("<vrSalFx>1100.50</vrSalFx>\r\n<undSalFixo>5</undSalFixo>"),
             std::string::npos);
-  EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>"), std::string::npos);
+  EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<dadosTrabalhador>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<vinculo>"), std::string::npos);
   EXPECT_EQ(Output(), "");
 }
 
