@@ -18,11 +18,7 @@ void WriteWorker(XmlFile& file, const AdmissionEventData& a) {
   OpenTag(file, "trabalhador");
   WriteAlnum(file, "cpfTrab", a.worker.cpf, 11);
   WritePersonalNames(file, a);
-  OpenTag(file, "nascimento");
-  WriteValue(file, "dtNascto", IsoDate(a.birthDate), 0);
-  WriteValue(file, "paisNascto", kBrazil, 0);
-  WriteValue(file, "paisNac", kBrazil, 0);
-  CloseTag(file, "nascimento");
+  WriteBirth(file, a);
   WriteDependants(file, a);
   CloseTag(file, "trabalhador");
 }

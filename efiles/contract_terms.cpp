@@ -32,10 +32,7 @@ void WriteCeletistaTerms(XmlFile& file, const AdmissionEventData& a) {
   WriteAlnum(file, "cnpjSindCategProf", a.unionCnpj, 14);
 }
 
-void WriteContractTerms(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
-                        const AdmissionEventData& a) {
-  OpenTag(file, "infoContrato");
-  WriteInt(file, "codCateg", FieldNumber(a.worker.category), 3);
+void WriteRemuneration(XmlFile& file, const AdmissionEventData& a) {
   OpenTag(file, "remuneracao");
   const int unit = SalaryUnitCode(a.salaryUnit);
   WriteAmount(file, "vrSalFx", unit == 7 ? 0 : a.salary);
@@ -43,6 +40,13 @@ void WriteContractTerms(ui::Window* owner, XmlFile& file, const EventEmployer& e
   if (unit == 6 || unit == 7)
     WriteValue(file, "dscSalVar", unit == 6 ? "Por tarefa" : "Variável", 0);
   CloseTag(file, "remuneracao");
+}
+
+void WriteContractTerms(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
+                        const AdmissionEventData& a) {
+  OpenTag(file, "infoContrato");
+  WriteInt(file, "codCateg", FieldNumber(a.worker.category), 3);
+  WriteRemuneration(file, a);
   const int contract = FieldNumber(a.contractType) == 0 ? 1 : FieldNumber(a.contractType);
   OpenTag(file, "duracao");
   WriteInt(file, "tpContr", contract, 1);

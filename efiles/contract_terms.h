@@ -18,6 +18,9 @@ bool CheckContractTerms(ui::Window* owner, const AdmissionEventData& contract);
 // tpRegJor, natAtividade and cnpjSindCategProf of infoCeletista.
 void WriteCeletistaTerms(XmlFile& file, const AdmissionEventData& contract);
 
+// remuneracao: the base salary and its unit (SalaryUnitCode).
+void WriteRemuneration(XmlFile& file, const AdmissionEventData& contract);
+
 // infoContrato; the place of work is the employer (inscription "1x34").
 void WriteContractTerms(ui::Window* owner, XmlFile& file, const EventEmployer& employer,
                         const AdmissionEventData& contract);

@@ -11,13 +11,13 @@ namespace {
 
 const char* YesNo(const std::string& field) { return Trim(field) == "1" ? "S" : "N"; }
 
-void WriteDependant(XmlFile& file, const AdmissionDependant& d) {
+void WriteDependant(XmlFile& file, const AdmissionDependant& d, bool withSex) {
   OpenTag(file, "dependente");
   WriteDigitsPadded(file, "tpDep", d.type, 2);
   WriteValue(file, "nmDep", d.name, 0);
   WriteValue(file, "dtNascto", IsoDate(d.birthDate), 0);
   if (!NormaliseCPF(d.cpf).empty()) WriteDigits(file, "cpfDep", d.cpf, 11);
-  WriteOptional(file, "sexoDep", Trim(d.sex));
+  if (withSex) WriteOptional(file, "sexoDep", Trim(d.sex));
   WriteValue(file, "depIRRF", YesNo(d.irrf), 1);
   WriteValue(file, "depSF", YesNo(d.familyAllowance), 1);
   WriteValue(file, "incTrab", YesNo(d.incapable), 1);
@@ -51,8 +51,16 @@ void WritePersonalNames(XmlFile& file, const AdmissionEventData& a) {
   WriteDigitsPadded(file, "grauInstr", a.education, 2);
 }
 
-void WriteDependants(XmlFile& file, const AdmissionEventData& a) {
-  for (const AdmissionDependant& d : a.dependants) WriteDependant(file, d);
+void WriteBirth(XmlFile& file, const AdmissionEventData& a) {
+  OpenTag(file, "nascimento");
+  WriteValue(file, "dtNascto", IsoDate(a.birthDate), 0);
+  WriteValue(file, "paisNascto", kBrazil, 0);
+  WriteValue(file, "paisNac", kBrazil, 0);
+  CloseTag(file, "nascimento");
+}
+
+void WriteDependants(XmlFile& file, const AdmissionEventData& a, bool withSex) {
+  for (const AdmissionDependant& d : a.dependants) WriteDependant(file, d, withSex);
 }
 
 }  // namespace tv

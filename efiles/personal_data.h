@@ -16,7 +16,11 @@ bool CheckPersonalData(ui::Window* owner, const AdmissionEventData& worker);
 // nmTrab, sexo, racaCor, estCiv (when filled) and grauInstr.
 void WritePersonalNames(XmlFile& file, const AdmissionEventData& worker);
 
-// One dependente group per dependant.
-void WriteDependants(XmlFile& file, const AdmissionEventData& worker);
+// nascimento: the birth date and Brazil as country of birth and nationality.
+void WriteBirth(XmlFile& file, const AdmissionEventData& worker);
+
+// One dependente group per dependant; sexoDep only `withSex` (the events of
+// workers without employment link have no such element).
+void WriteDependants(XmlFile& file, const AdmissionEventData& worker, bool withSex = true);
 
 }  // namespace tv
