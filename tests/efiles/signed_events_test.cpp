@@ -17,6 +17,7 @@
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
 #include "efiles/termination_event.h"
+#include "efiles/tsv_event.h"
 #include "platform/xmlsig/xml_signer.h"
 #include "tests/efiles/event_lot_fixture.h"
 #include "tests/platform/xmlsig/test_certificate.h"
@@ -67,6 +68,12 @@ class SignedEventsTest : public test::EventLotTest {
     WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
     WriteS2205(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
+    TsvEventData intern{
+        admission, {"N", "2", "", "", "31/12/2025", test::kCompanyCnpj}, "30/06/2025"};
+    intern.person.worker.category = "901";
+    WriteS2300(nullptr, lot_, employer_, transmitter_, intern, choices_);
+    WriteS2306(nullptr, lot_, employer_, transmitter_, intern, "01/06/2025", choices_);
+    WriteS2399(nullptr, lot_, employer_, transmitter_, intern, choices_);
     TerminationEventData termination;
     termination.worker = vacation.worker;
     termination.cause = "02";
@@ -97,7 +104,8 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   const char* elements[] = {
       "evtInfoEmpregador", "evtTabEstab",     "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
       "evtReabreEvPer",    "evtFechaEvPer",   "evtAfastTemp",     "evtAdmissao",   "evtAltCadastral",
-      "evtAltContratual",  "evtDeslig",       "evtRemun",         "evtPgtos"};
+      "evtAltContratual",  "evtTSVInicio",    "evtTSVAltContr",   "evtTSVTermino", "evtDeslig",
+      "evtRemun",          "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {
