@@ -2,7 +2,9 @@
 
 #include "payroll/receipt/dependant_counts.h"
 #include "registers/dependant_register.h"
+#include "registers/f39_register.h"
 #include "registers/register_records.h"
+#include "registers/worker_link_register.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
 
@@ -56,10 +58,10 @@ AdmissionEventData ReadAdmission(const EventWorker& worker,
   return a;
 }
 
-void AddAdmissionDependants(std::vector<AdmissionEventData>& admissions) {
-  if (admissions.empty()) return;
+void AddAdmissionDependants(const std::vector<AdmissionEventData*>& workers) {
+  if (workers.empty()) return;
   std::map<std::string, AdmissionEventData*> byKey;
-  for (AdmissionEventData& a : admissions) byKey.emplace(Trim(a.worker.key), &a);
+  for (AdmissionEventData* a : workers) byKey.emplace(Trim(a->worker.key), a);
   const RegisterDef& def = DependantRegister();
   ForEachRecord(def, [&](const RecordView& r) {
     auto field = [&](int f) { return r.Field(def, f); };
@@ -70,6 +72,27 @@ void AddAdmissionDependants(std::vector<AdmissionEventData>& admissions) {
                                           field(kDependantBirth), field(kDependantCpf),
                                           field(kDependantSex), field(kDependantFamilyAllowance),
                                           field(kDependantIrrf), field(kDependantIncapable)});
+    return true;
+  });
+}
+
+void AddInternships(std::vector<TsvEventData>& workers) {
+  std::map<std::string, TsvEventData*> byKey;
+  for (TsvEventData& t : workers)
+    if (IsIntern(t.person.worker)) byKey.emplace(Trim(t.person.worker.key), &t);
+  if (byKey.empty()) return;
+  const RegisterDef& def = InternshipRegister();
+  ForEachRecord(def, [&](const RecordView& r) {
+    auto field = [&](int f) { return r.Field(def, f); };
+    if (Trim(field(kF39KindField)) != std::to_string(kInternshipKind)) return true;
+    auto worker = byKey.find(Trim(field(kF39Owner)));
+    if (worker == byKey.end()) return true;
+    worker->second->internship = {field(kInternshipNature),   field(kInternshipLevel),
+                                  field(kInternshipArea),     field(kInternshipPolicy),
+                                  field(kInternshipEnd),      field(kInternshipSchool),
+                                  field(kInternshipSchoolName), field(kInternshipAgent),
+                                  field(kInternshipSupervisor)};
+    byKey.erase(worker);
     return true;
   });
 }

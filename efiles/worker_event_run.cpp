@@ -3,6 +3,7 @@
 #include "efiles/contract_event.h"
 #include "efiles/event_run.h"
 #include "efiles/personal_data_event.h"
+#include "efiles/tsv_event.h"
 #include "platform/ui/utf8.h"
 
 namespace tv {
@@ -21,65 +22,78 @@ std::string LeaveDescription(const LeaveEventData& leave) {
   return "Férias " + leave.start + " a " + leave.end;
 }
 
+// The worker an item is about and what happens to him.
+struct ItemText {
+  const EventWorker* worker;
+  std::string description;
+};
+
+ItemText Describe(const WorkerEventSources& sources, const WorkerEventItem& item) {
+  const std::string& code = item.code;
+  if (code == "S-2200" || code == "S-2205" || code == "S-2206") {
+    const AdmissionEventData& a = sources.admissions[item.index];
+    return {&a.worker, code == "S-2200"   ? "Admissão " + a.admissionDate
+                       : code == "S-2205" ? "Alteração cadastral " + sources.changeDate
+                                          : "Alteração contratual " + sources.changeDate};
+  }
+  if (code == "S-2300" || code == "S-2306" || code == "S-2399") {
+    const TsvEventData& t = sources.tsvWorkers[item.index];
+    return {&t.person.worker, code == "S-2300"   ? "Início " + t.person.admissionDate
+                              : code == "S-2306" ? "Alteração contratual " + sources.changeDate
+                                                 : "Término " + t.leavingDate};
+  }
+  if (code == "S-2230")
+    return {&sources.leaves[item.index].worker, LeaveDescription(sources.leaves[item.index])};
+  const TerminationEventData& t = sources.terminations[item.index];
+  return {&t.worker, "Desligamento " + t.leavingDate + " (motivo " + t.cause + ")"};
+}
+
 }  // namespace
 
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
-  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2200", i});
-  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2205", i});
-  for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({"S-2206", i});
+  for (const char* code : {"S-2200", "S-2205", "S-2206"})
+    for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({code, i});
+  for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
+    if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2300", i});
+  for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
+    if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2306", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
+  for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
+    if (!sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2399", i});
   return items;
 }
 
 std::string WorkerEventLine(const WorkerEventSources& sources, const WorkerEventItem& item) {
-  const EventWorker* worker = nullptr;
-  std::string description;
-  if (item.code == "S-2200" || item.code == "S-2205" || item.code == "S-2206") {
-    const AdmissionEventData& a = sources.admissions[item.index];
-    worker = &a.worker;
-    description = item.code == "S-2200"   ? "Admissão " + a.admissionDate
-                  : item.code == "S-2205" ? "Alteração cadastral " + sources.changeDate
-                                          : "Alteração contratual " + sources.changeDate;
-  } else if (item.code == "S-2230") {
-    worker = &sources.leaves[item.index].worker;
-    description = LeaveDescription(sources.leaves[item.index]);
-  } else {
-    const TerminationEventData& t = sources.terminations[item.index];
-    worker = &t.worker;
-    description = "Desligamento " + t.leavingDate + " (motivo " + t.cause + ")";
-  }
-  return ui::LeftIn(item.code, 8) + ui::LeftIn(worker->key, 12) + ui::LeftIn(worker->name, 32) +
-         description;
+  const ItemText text = Describe(sources, item);
+  return ui::LeftIn(item.code, 8) + ui::LeftIn(text.worker->key, 12) +
+         ui::LeftIn(text.worker->name, 32) + text.description;
 }
 
 void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources& sources,
                       const WorkerEventItem& item, const EventChoices& choices,
                       const EventRunHooks& hooks) {
-  const EmployerTables& t = sources.tables;
-  if (item.code == "S-2200") {
-    WriteS2200(owner, lot, t.employer, t.transmitter, sources.admissions[item.index], choices,
-               hooks);
-    return;
-  }
-  if (item.code == "S-2205") {
-    WriteS2205(owner, lot, t.employer, t.transmitter, sources.admissions[item.index],
-               sources.changeDate, choices, hooks);
-    return;
-  }
-  if (item.code == "S-2206") {
-    WriteS2206(owner, lot, t.employer, t.transmitter, sources.admissions[item.index],
-               sources.changeDate, choices, hooks);
-    return;
-  }
-  if (item.code == "S-2299") {
-    WriteS2299(owner, lot, t.employer, t.transmitter, sources.terminations[item.index], choices,
-               hooks);
-    return;
-  }
-  WriteS2230(owner, lot, t.employer, t.transmitter, sources.leaves[item.index], t.processes,
-             choices, hooks);
+  const EventEmployer& e = sources.tables.employer;
+  const Transmitter& tr = sources.tables.transmitter;
+  const std::string& code = item.code;
+  const size_t i = item.index;
+  if (code == "S-2200")
+    WriteS2200(owner, lot, e, tr, sources.admissions[i], choices, hooks);
+  else if (code == "S-2205")
+    WriteS2205(owner, lot, e, tr, sources.admissions[i], sources.changeDate, choices, hooks);
+  else if (code == "S-2206")
+    WriteS2206(owner, lot, e, tr, sources.admissions[i], sources.changeDate, choices, hooks);
+  else if (code == "S-2300")
+    WriteS2300(owner, lot, e, tr, sources.tsvWorkers[i], choices, hooks);
+  else if (code == "S-2306")
+    WriteS2306(owner, lot, e, tr, sources.tsvWorkers[i], sources.changeDate, choices, hooks);
+  else if (code == "S-2399")
+    WriteS2399(owner, lot, e, tr, sources.tsvWorkers[i], choices, hooks);
+  else if (code == "S-2299")
+    WriteS2299(owner, lot, e, tr, sources.terminations[i], choices, hooks);
+  else
+    WriteS2230(owner, lot, e, tr, sources.leaves[i], sources.tables.processes, choices, hooks);
 }
 
 std::vector<std::string> WriteWorkerEvents(ui::Window* owner, const WorkerEventSources& sources,

@@ -197,10 +197,15 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
       ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
   for (const WorkerFacts& w : facts) {
     out.workers.push_back(w.id);
-    if (w.leaving.empty() && CategoryClass(std::atoi(w.id.category.c_str())) == 0)
-      out.admissions.push_back(w.admissionEvent);
+    const int cls = CategoryClass(std::atoi(w.id.category.c_str()));
+    if (cls == 0 && w.leaving.empty()) out.admissions.push_back(w.admissionEvent);
+    if (cls >= 1 && cls <= 3) out.tsvWorkers.push_back({w.admissionEvent, {}, w.leaving});
   }
-  AddAdmissionDependants(out.admissions);
+  std::vector<AdmissionEventData*> persons;
+  for (AdmissionEventData& a : out.admissions) persons.push_back(&a);
+  for (TsvEventData& t : out.tsvWorkers) persons.push_back(&t.person);
+  AddAdmissionDependants(persons);
+  AddInternships(out.tsvWorkers);
   out.changeDate = FormatDate(Today());
   std::map<std::string, const EventWorker*> byKey;
   std::vector<std::string> keys;

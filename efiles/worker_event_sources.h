@@ -12,6 +12,7 @@
 #include "efiles/payroll_event.h"
 #include "efiles/table_event_sources.h"
 #include "efiles/termination_event.h"
+#include "efiles/tsv_event.h"
 
 namespace tv {
 
@@ -25,6 +26,10 @@ struct WorkerEventSources {
   // choice, with their data as the records hold them and this date of
   // change (the day the sources were read).
   std::string changeDate;
+  // The workers without employment link (category classes 1 to 3): S-2300
+  // and, on the clerk's choice, S-2306 for those without a leaving date,
+  // S-2399 for those with one.
+  std::vector<TsvEventData> tsvWorkers;
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;

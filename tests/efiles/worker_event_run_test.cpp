@@ -15,6 +15,7 @@
 #include "registers/leave_register.h"
 #include "registers/party_register.h"
 #include "registers/responsible_register.h"
+#include "registers/worker_link_register.h"
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
 #include "tests/efiles/xml_test_fixture.h"
@@ -125,7 +126,8 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   ASSERT_EQ(sources.workers.size(), 2u);
   EXPECT_EQ(sources.workers[1].category, "901");
   const std::vector<WorkerEventItem> items = WorkerEventItems(sources);
-  ASSERT_EQ(items.size(), 5u);  // two starts, one end, one vacation, one termination
+  // two starts, one end, one vacation, one termination, the intern's end
+  ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2230  00007       MARIA DA SILVA                  Início do afastamento "
             "03/02/2025 (motivo 14)");
@@ -155,6 +157,9 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
             std::string::npos);
   EXPECT_NE(lot.find("<perAquis>\r\n<dtInicio>2024-02-01</dtInicio>\r\n</perAquis>"),
             std::string::npos);
+  EXPECT_EQ(WorkerEventLine(sources, items[5]),
+            "S-2399  00008       JOSÉ ESTAGIÁRIO                 Término 30/04/2025");
+  EXPECT_NE(lot.find("<infoTSVTermino>\r\n<dtTerm>2025-04-30</dtTerm>"), std::string::npos);
   EXPECT_EQ(Output(), "");
 }
 
@@ -221,6 +226,46 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
   EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<dadosTrabalhador>"),
             std::string::npos);
   EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<vinculo>"), std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
+  std::ofstream(kWorkerFile, std::ios::binary | std::ios::app)
+      << test::BuildRecord(WorkerRegister(), {{0, "00013"},
+                                              {1, "BIA ESTAGIÁRIA"},
+                                              {18, "529.982.247-25"},
+                                              {29, "10/05/2004"},
+                                              {34, "1"},
+                                              {39, "F"},
+                                              {40, "2"},
+                                              {42, "08"},
+                                              {66, "00001"},
+                                              {68, "03/02/2025"},
+                                              {81, "901"}});
+  WriteRecords("F39.DAT", {test::BuildRecord(InternshipRegister(), {{0, "420"},
+                                                                    {1, "00013"},
+                                                                    {2, "O"},
+                                                                    {6, "31/12/2025"},
+                                                                    {7, "11.222.333/0001-81"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.tsvWorkers.size(), 2u);  // the intern who left and the one who starts
+  std::vector<WorkerEventItem> starts;
+  for (const WorkerEventItem& item : WorkerEventItems(sources))
+    if (item.code == "S-2300" || item.code == "S-2306") starts.push_back(item);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(WorkerEventLine(sources, starts[0]),
+            "S-2300  00013       BIA ESTAGIÁRIA                  Início 03/02/2025");
+  const std::string folder = Folder() + "/xml";
+  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+  auto lots =
+      WriteWorkerEvents(nullptr, sources, starts, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
+  ASSERT_EQ(lots.size(), 1u) << Output();
+  const std::string lot = test::ReadFileBytes(lots[0]);
+  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  EXPECT_NE(lot.find("<natEstagio>O</natEstagio>\r\n<dtPrevTerm>2025-12-31</dtPrevTerm>\r\n"
+                     "<instEnsino>\r\n<cnpjInstEnsino>11222333000181</cnpjInstEnsino>"),
+            std::string::npos);
   EXPECT_EQ(Output(), "");
 }
 
