@@ -58,4 +58,24 @@ void WriteS2200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
   EndEvent(lot.file, false, kind.element, kind.info, 0);
 }
 
+void WriteS2190(ui::Window* owner, LotState& lot, const EventEmployer& employer,
+                const Transmitter& transmitter, const AdmissionEventData& a,
+                const EventChoices& choices, const EventRunHooks& hooks) {
+  if (!lot.file.IsOpen()) return;
+  if (!CheckWorker(owner, a.worker)) return;
+  const EventKind kind{"S-2190", "evtAdmPrelim", ""};
+  SetWorkerEventItem(lot, a.worker);
+  BeginEvent(owner, lot, employer, transmitter, kind, choices, hooks);
+  XmlFile& file = lot.file;
+  OpenTag(file, "infoRegPrelim");
+  WriteAlnum(file, "cpfTrab", a.worker.cpf, 11);
+  WriteValue(file, "dtNascto", IsoDate(a.birthDate), 0);
+  WriteValue(file, "dtAdm", IsoDate(a.admissionDate), 0);
+  WriteValue(file, "matricula", a.worker.registration, 0);
+  WriteInt(file, "codCateg", FieldNumber(a.worker.category), 3);
+  WriteInt(file, "natAtividade", FieldNumber(a.activity) == 2 ? 2 : 1, 1);
+  CloseTag(file, "infoRegPrelim");
+  EndEvent(file, false, kind.element, kind.info, 0);
+}
+
 }  // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 // S-2200, the admission of an employee (evtAdmissao): the worker record's
-// personal data, contract and salary, and his dependants.
+// personal data, contract and salary, and his dependants; S-2190, its
+// preliminary registration (evtAdmPrelim).
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ struct AdmissionEventData {
 // the union's CNPJ and a known salary type (CheckContractTerms), each
 // refusal naming the worker and the field. The place of work is the employer (inscription "1x34").
 void WriteS2200(ui::Window* owner, LotState& lot, const EventEmployer& employer,
+                const Transmitter& transmitter, const AdmissionEventData& admission,
+                const EventChoices& choices, const EventRunHooks& hooks = {});
+
+// Writes one S-2190 into the run's lot: CPF, birth and admission dates,
+// registration number, category and activity. Only the worker's CPF and
+// category are checked (CheckWorker).
+void WriteS2190(ui::Window* owner, LotState& lot, const EventEmployer& employer,
                 const Transmitter& transmitter, const AdmissionEventData& admission,
                 const EventChoices& choices, const EventRunHooks& hooks = {});
 

@@ -30,9 +30,10 @@ struct ItemText {
 
 ItemText Describe(const WorkerEventSources& sources, const WorkerEventItem& item) {
   const std::string& code = item.code;
-  if (code == "S-2200" || code == "S-2205" || code == "S-2206") {
+  if (code == "S-2190" || code == "S-2200" || code == "S-2205" || code == "S-2206") {
     const AdmissionEventData& a = sources.admissions[item.index];
-    return {&a.worker, code == "S-2200"   ? "Admissão " + a.admissionDate
+    return {&a.worker, code == "S-2190"   ? "Admissão preliminar " + a.admissionDate
+                       : code == "S-2200" ? "Admissão " + a.admissionDate
                        : code == "S-2205" ? "Alteração cadastral " + sources.changeDate
                                           : "Alteração contratual " + sources.changeDate};
   }
@@ -52,7 +53,7 @@ ItemText Describe(const WorkerEventSources& sources, const WorkerEventItem& item
 
 std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources) {
   std::vector<WorkerEventItem> items;
-  for (const char* code : {"S-2200", "S-2205", "S-2206"})
+  for (const char* code : {"S-2190", "S-2200", "S-2205", "S-2206"})
     for (size_t i = 0; i < sources.admissions.size(); ++i) items.push_back({code, i});
   for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
     if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2300", i});
@@ -78,7 +79,9 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
   const Transmitter& tr = sources.tables.transmitter;
   const std::string& code = item.code;
   const size_t i = item.index;
-  if (code == "S-2200")
+  if (code == "S-2190")
+    WriteS2190(owner, lot, e, tr, sources.admissions[i], choices, hooks);
+  else if (code == "S-2200")
     WriteS2200(owner, lot, e, tr, sources.admissions[i], choices, hooks);
   else if (code == "S-2205")
     WriteS2205(owner, lot, e, tr, sources.admissions[i], sources.changeDate, choices, hooks);

@@ -81,6 +81,16 @@ TEST_F(AdmissionEventTest, ApprenticeWithDependantsOnAFixedTermContract) {
   EXPECT_EQ(Output(), "");
 }
 
+TEST_F(AdmissionEventTest, PreliminaryRegistration) {
+  WriteS2190(nullptr, lot_, employer_, transmitter_, Apprentice(), choices_);
+  EXPECT_TRUE(Contains(
+      "<infoRegPrelim>\r\n<cpfTrab>52998224725</cpfTrab>\r\n<dtNascto>2007-05-10</dtNascto>\r\n"
+      "<dtAdm>2025-02-03</dtAdm>\r\n<matricula>000124</matricula>\r\n<codCateg>103</codCateg>"
+      "\r\n<natAtividade>1</natAtividade>\r\n</infoRegPrelim>"));
+  ExpectValidEvents("evtAdmPrelim");
+  EXPECT_EQ(Output(), "");
+}
+
 TEST_F(AdmissionEventTest, SalaryTypesAsUndSalFixo) {
   const std::pair<const char*, int> cases[] = {{"1", 5}, {"2", 4}, {"3", 3}, {"4", 2}, {"5", 1},
                                                {"6", 6}, {"7", 7}, {"8", 0}, {"", 0}};

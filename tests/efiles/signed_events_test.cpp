@@ -65,6 +65,7 @@ class SignedEventsTest : public test::EventLotTest {
     admission.salary = 1500;
     admission.unionCnpj = test::kCompanyCnpj;
     admission.dependants = {{"03", "ANA", "01/01/2020", "", "F", "1", "1", "0"}};
+    WriteS2190(nullptr, lot_, employer_, transmitter_, admission, choices_);
     WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
     WriteS2205(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
@@ -102,10 +103,10 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {
-      "evtInfoEmpregador", "evtTabEstab",     "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
-      "evtReabreEvPer",    "evtFechaEvPer",   "evtAfastTemp",     "evtAdmissao",   "evtAltCadastral",
-      "evtAltContratual",  "evtTSVInicio",    "evtTSVAltContr",   "evtTSVTermino", "evtDeslig",
-      "evtRemun",          "evtPgtos"};
+      "evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
+      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtAdmPrelim",  "evtAdmissao",
+      "evtAltCadastral",   "evtAltContratual", "evtTSVInicio",   "evtTSVAltContr", "evtTSVTermino",
+      "evtDeslig",         "evtRemun",       "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

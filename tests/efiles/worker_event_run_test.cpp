@@ -201,7 +201,11 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
   EXPECT_DOUBLE_EQ(a.salary, 1100.5);
   ASSERT_EQ(a.dependants.size(), 1u);  // the alimony beneficiary is no dependant
   EXPECT_EQ(a.dependants[0].type, "03");
-  const std::vector<WorkerEventItem> items = WorkerEventItems(sources);
+  std::vector<WorkerEventItem> items = WorkerEventItems(sources);
+  ASSERT_EQ(items[0].code, "S-2190");
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2190  00010       ANA APRENDIZ                    Admissão preliminar 03/02/2025");
+  items.erase(items.begin());
   ASSERT_EQ(items[0].code, "S-2200");
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2200  00010       ANA APRENDIZ                    Admissão 03/02/2025");
