@@ -8,6 +8,7 @@
 #include "efiles/contract_event.h"
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
+#include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/lotation_event.h"
 #include "efiles/pay_item_event.h"
@@ -53,6 +54,13 @@ class SignedEventsTest : public test::EventLotTest {
     vacation.acquisitionStart = "01/02/2024";
     vacation.acquisitionEnd = "31/01/2025";
     WriteS2230(nullptr, lot_, employer_, transmitter_, vacation, {}, choices_);
+    HealthCertificateData aso;
+    aso.worker = vacation.worker;
+    aso.date = "10/03/2025";
+    aso.type = "0";
+    aso.doctor = "DRA. ANA";
+    aso.exams = {{"08/03/2025", "0295", "", "", ""}};
+    WriteS2220(nullptr, lot_, employer_, transmitter_, aso, choices_);
     AdmissionEventData admission;
     admission.worker = vacation.worker;
     admission.sex = "F";
@@ -104,9 +112,9 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {
       "evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
-      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtAdmPrelim",  "evtAdmissao",
-      "evtAltCadastral",   "evtAltContratual", "evtTSVInicio",   "evtTSVAltContr", "evtTSVTermino",
-      "evtDeslig",         "evtRemun",       "evtPgtos"};
+      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtMonit",      "evtAdmPrelim",
+      "evtAdmissao",       "evtAltCadastral", "evtAltContratual", "evtTSVInicio",  "evtTSVAltContr",
+      "evtTSVTermino",     "evtDeslig",      "evtRemun",         "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {
