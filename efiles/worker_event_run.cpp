@@ -43,6 +43,10 @@ ItemText Describe(const WorkerEventSources& sources, const WorkerEventItem& item
                               : code == "S-2306" ? "Alteração contratual " + sources.changeDate
                                                  : "Término " + t.leavingDate};
   }
+  if (code == "S-2220") {
+    const HealthCertificateData& c = sources.certificates[item.index];
+    return {&c.worker, "ASO " + c.date};
+  }
   if (code == "S-2230")
     return {&sources.leaves[item.index].worker, LeaveDescription(sources.leaves[item.index])};
   const TerminationEventData& t = sources.terminations[item.index];
@@ -59,6 +63,7 @@ std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources)
     if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2300", i});
   for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
     if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2306", i});
+  for (size_t i = 0; i < sources.certificates.size(); ++i) items.push_back({"S-2220", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
   for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
@@ -93,6 +98,8 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
     WriteS2306(owner, lot, e, tr, sources.tsvWorkers[i], sources.changeDate, choices, hooks);
   else if (code == "S-2399")
     WriteS2399(owner, lot, e, tr, sources.tsvWorkers[i], choices, hooks);
+  else if (code == "S-2220")
+    WriteS2220(owner, lot, e, tr, sources.certificates[i], choices, hooks);
   else if (code == "S-2299")
     WriteS2299(owner, lot, e, tr, sources.terminations[i], choices, hooks);
   else

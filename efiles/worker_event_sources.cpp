@@ -4,6 +4,7 @@
 #include <map>
 
 #include "efiles/admission_source.h"
+#include "efiles/health_source.h"
 #include "payroll/pay_item_register.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_type_rules.h"
@@ -230,6 +231,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     v.acquisitionEnd = FormatDate(s.vacation.acquisitionEnd);
     out.leaves.push_back(v);
   }
+  out.certificates = ReadHealthCertificates(byKey, vacationYear);
   const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {

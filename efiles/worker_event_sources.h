@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "efiles/admission_event.h"
+#include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/payroll_event.h"
 #include "efiles/table_event_sources.h"
@@ -33,6 +34,9 @@ struct WorkerEventSources {
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;
+  // The occupational health certificates (S-2220) of the year's health
+  // file, the year of the vacations.
+  std::vector<HealthCertificateData> certificates;
   // The employees (category class 0) with a leaving date and a cause.
   std::vector<TerminationEventData> terminations;
 };

@@ -12,6 +12,7 @@
 #include "payroll/vacation/vacation_file.h"
 #include "registers/dependant_register.h"
 #include "registers/employer_register.h"
+#include "registers/health_register.h"
 #include "registers/leave_register.h"
 #include "registers/party_register.h"
 #include "registers/responsible_register.h"
@@ -269,6 +270,52 @@ TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
   EXPECT_TRUE(CheckEsocialLot(lot).empty());
   EXPECT_NE(lot.find("<natEstagio>O</natEstagio>\r\n<dtPrevTerm>2025-12-31</dtPrevTerm>\r\n"
                      "<instEnsino>\r\n<cnpjInstEnsino>11222333000181</cnpjInstEnsino>"),
+            std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, CertificateOfTheYearWithItsExams) {
+  const std::string file = "R63/F632025.DAT";
+  ASSERT_EQ(std::system("mkdir -p R63"), 0);
+  WriteRecords(file, {test::BuildRecord(HealthRegister(kHealthCertificate, file),
+                                        {{0, "100"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "10/03/2025"},
+                                         {5, "1"},
+                                         {7, "DRA. ANA"}}),
+                      test::BuildRecord(HealthRegister(kMedicalExam, file),
+                                        {{0, "110"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {4, "08/03/2025"},
+                                         {5, "0295"}}),
+                      test::BuildRecord(HealthRegister(kMedicalExam, file),
+                                        {{0, "110"},
+                                         {1, "00009"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {4, "08/03/2025"},
+                                         {5, "0281"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.certificates.size(), 1u);
+  ASSERT_EQ(sources.certificates[0].exams.size(), 1u);  // not the other worker's exam
+  std::vector<WorkerEventItem> items;
+  for (const WorkerEventItem& item : WorkerEventItems(sources))
+    if (item.code == "S-2220") items.push_back(item);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2220  00007       MARIA DA SILVA                  ASO 10/03/2025");
+  const std::string folder = Folder() + "/xml";
+  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+  auto lots =
+      WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
+  ASSERT_EQ(lots.size(), 1u) << Output();
+  const std::string lot = test::ReadFileBytes(lots[0]);
+  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  EXPECT_NE(lot.find("<dtExm>2025-03-08</dtExm>\r\n<procRealizado>0295</procRealizado>"),
             std::string::npos);
   EXPECT_EQ(Output(), "");
 }

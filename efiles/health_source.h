@@ -1,0 +1,18 @@
+#pragma once
+// What S-2220 reads of the yearly health file "R63/F63YYYY.DAT": the
+// certificates (kind 100) of the employer's workers with their exams
+// (kind 110).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "efiles/health_event.h"
+
+namespace tv {
+
+// The certificates of `year` of the workers of `byKey` (worker key to
+// worker), in the order of the file, each with its exams.
+std::vector<HealthCertificateData> ReadHealthCertificates(
+    const std::map<std::string, const EventWorker*>& byKey, int year);
+
+}  // namespace tv
