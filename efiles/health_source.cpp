@@ -34,7 +34,8 @@ std::vector<HealthCertificateData> ReadHealthCertificates(
     std::string* own[] = {&c.type,           &c.result,      &c.doctor,
                           &c.doctorCrm,      &c.doctorUf,    &c.coordinatorCpf,
                           &c.coordinator,    &c.coordinatorCrm, &c.coordinatorUf};
-    for (int i = 0; i < static_cast<int>(std::size(own)); ++i) *own[i] = field(kCertificateType + i);
+    for (int i = 0; i < static_cast<int>(std::size(own)); ++i)
+      *own[i] = field(kCertificateType + i);
     certificates.push_back(c);
     return true;
   });

@@ -118,6 +118,23 @@ class WorkerEventRunTest : public test::XmlTest {
     ASSERT_TRUE(WriteReceipt(nullptr, {1, 3, 2025}, salary));
     choices_.environment = 2;
   }
+  // Writes `items` into the lot folder: the text of the one lot file
+  // written, which the lot check passes; "" (and a failure) otherwise.
+  std::string WriteOneValidLot(const WorkerEventSources& sources,
+                               const std::vector<WorkerEventItem>& items) {
+    const std::string folder = Folder() + "/xml";
+    EXPECT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    auto lots =
+        WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
+    if (lots.size() != 1) {
+      ADD_FAILURE() << lots.size() << " lots written\n" << Output();
+      return "";
+    }
+    const std::string lot = test::ReadFileBytes(lots[0]);
+    EXPECT_TRUE(CheckEsocialLot(lot).empty());
+    return lot;
+  }
+
   EventChoices choices_;
 };
 
@@ -141,13 +158,7 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_EQ(WorkerEventLine(sources, items[4]),
             "S-2299  00007       MARIA DA SILVA                  Desligamento 01/03/2025 "
             "(motivo 02)");
-  const std::string folder = Folder() + "/xml";
-  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  auto lots =
-      WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
-  ASSERT_EQ(lots.size(), 1u) << Output();
-  const std::string lot = test::ReadFileBytes(lots[0]);
-  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  const std::string lot = WriteOneValidLot(sources, items);
   EXPECT_NE(lot.find("<cnpjCess>11444777000161</cnpjCess>\r\n<infOnus>1</infOnus>"),
             std::string::npos);
   EXPECT_NE(lot.find("<ideVinculo>\r\n<cpfTrab>11144477735</cpfTrab>\r\n<codCateg>901</codCateg>"),
@@ -210,8 +221,6 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
   ASSERT_EQ(items[0].code, "S-2200");
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2200  00010       ANA APRENDIZ                    Admissão 03/02/2025");
-  const std::string folder = Folder() + "/xml";
-  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
   ASSERT_EQ(items[1].code, "S-2205");
   ASSERT_EQ(items[2].code, "S-2206");
   sources.changeDate = "01/06/2025";
@@ -219,11 +228,7 @@ TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) 
             "S-2205  00010       ANA APRENDIZ                    Alteração cadastral 01/06/2025");
   EXPECT_EQ(WorkerEventLine(sources, items[2]),
             "S-2206  00010       ANA APRENDIZ                    Alteração contratual 01/06/2025");
-  auto lots = WriteWorkerEvents(nullptr, sources, {items[0], items[1], items[2]}, choices_, folder,
-                                {{13, 12, 2026}, {9, 0, 0, 0}});
-  ASSERT_EQ(lots.size(), 1u) << Output();
-  const std::string lot = test::ReadFileBytes(lots[0]);
-  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  const std::string lot = WriteOneValidLot(sources, {items[0], items[1], items[2]});
   EXPECT_NE(lot.find("<dependente>\r\n<tpDep>03</tpDep>\r\n<nmDep>LUIZ</nmDep>"),
             std::string::npos);
   EXPECT_NE(lot.find("<vrSalFx>1100.50</vrSalFx>\r\n<undSalFixo>5</undSalFixo>"),
@@ -261,13 +266,7 @@ TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(WorkerEventLine(sources, starts[0]),
             "S-2300  00013       BIA ESTAGIÁRIA                  Início 03/02/2025");
-  const std::string folder = Folder() + "/xml";
-  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  auto lots =
-      WriteWorkerEvents(nullptr, sources, starts, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
-  ASSERT_EQ(lots.size(), 1u) << Output();
-  const std::string lot = test::ReadFileBytes(lots[0]);
-  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  const std::string lot = WriteOneValidLot(sources, starts);
   EXPECT_NE(lot.find("<natEstagio>O</natEstagio>\r\n<dtPrevTerm>2025-12-31</dtPrevTerm>\r\n"
                      "<instEnsino>\r\n<cnpjInstEnsino>11222333000181</cnpjInstEnsino>"),
             std::string::npos);
@@ -308,13 +307,7 @@ TEST_F(WorkerEventRunTest, CertificateOfTheYearWithItsExams) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2220  00007       MARIA DA SILVA                  ASO 10/03/2025");
-  const std::string folder = Folder() + "/xml";
-  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  auto lots =
-      WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
-  ASSERT_EQ(lots.size(), 1u) << Output();
-  const std::string lot = test::ReadFileBytes(lots[0]);
-  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  const std::string lot = WriteOneValidLot(sources, items);
   EXPECT_NE(lot.find("<dtExm>2025-03-08</dtExm>\r\n<procRealizado>0295</procRealizado>"),
             std::string::npos);
   EXPECT_EQ(Output(), "");
