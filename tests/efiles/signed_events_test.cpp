@@ -8,6 +8,7 @@
 #include "efiles/contract_event.h"
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
+#include "efiles/exposure_event.h"
 #include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/lotation_event.h"
@@ -61,6 +62,10 @@ class SignedEventsTest : public test::EventLotTest {
     aso.doctor = "DRA. ANA";
     aso.exams = {{"08/03/2025", "0295", "", "", ""}};
     WriteS2220(nullptr, lot_, employer_, transmitter_, aso, choices_);
+    ExposureEventData exposure{vacation.worker, "000001", 2025, "01/03/2025", "1", "Produção", "1",
+                               test::kCompanyCnpj, "Prensa", "111.444.777-35"};
+    exposure.agents = {{"09.01.001"}};
+    WriteS2240(nullptr, lot_, employer_, transmitter_, exposure, choices_);
     AdmissionEventData admission;
     admission.worker = vacation.worker;
     admission.sex = "F";
@@ -112,9 +117,9 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {
       "evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
-      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtMonit",      "evtAdmPrelim",
-      "evtAdmissao",       "evtAltCadastral", "evtAltContratual", "evtTSVInicio",  "evtTSVAltContr",
-      "evtTSVTermino",     "evtDeslig",      "evtRemun",         "evtPgtos"};
+      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtMonit",      "evtExpRisco",
+      "evtAdmPrelim",      "evtAdmissao",    "evtAltCadastral",  "evtAltContratual", "evtTSVInicio",
+      "evtTSVAltContr",    "evtTSVTermino",  "evtDeslig",        "evtRemun",      "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {
