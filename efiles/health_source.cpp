@@ -1,5 +1,6 @@
 #include "efiles/health_source.h"
 
+#include <functional>
 #include <iterator>
 
 #include "registers/health_register.h"
@@ -10,48 +11,76 @@ namespace tv {
 
 namespace {
 
-// The fields of a certificate (kind 100) and of an exam (kind 110) after
-// the shared ones.
-enum : int { kCertificateType = 5, kExamProcedure = 5 };
+// The first field of a kind after the shared ones.
+constexpr int kOwn = kHealthFirstOwn;
+
+using FieldOf = std::function<std::string(int)>;
+
+// Calls `visit` with the worker and the fields of each record of `kind` of
+// the health file of `year` that belongs to a worker of `byKey`.
+void ForEachWorkerRecord(const std::map<std::string, const EventWorker*>& byKey, int year,
+                         int kind,
+                         const std::function<void(const EventWorker&, const FieldOf&)>& visit) {
+  const RegisterDef& def = HealthRegister(kind, "R63/F63" + std::to_string(year) + ".DAT");
+  ForEachRecord(def, [&](const RecordView& r) {
+    const FieldOf field = [&](int f) { return r.Field(def, f); };
+    if (Trim(field(kHealthKindField)) != std::to_string(kind)) return true;
+    auto worker = byKey.find(Trim(field(kHealthWorker)));
+    if (worker != byKey.end()) visit(*worker->second, field);
+    return true;
+  });
+}
+
+// The record of `records` of the worker whose number is the parent field.
+template <typename Record>
+Record* ParentOf(std::vector<Record>& records, const EventWorker& worker, const FieldOf& field) {
+  for (Record& r : records)
+    if (r.worker.key == worker.key && Trim(r.number) == Trim(field(kHealthParent))) return &r;
+  return nullptr;
+}
 
 }  // namespace
 
 std::vector<HealthCertificateData> ReadHealthCertificates(
     const std::map<std::string, const EventWorker*>& byKey, int year) {
-  const std::string file = "R63/F63" + std::to_string(year) + ".DAT";
   std::vector<HealthCertificateData> certificates;
-  const RegisterDef& def = HealthRegister(kHealthCertificate, file);
-  ForEachRecord(def, [&](const RecordView& r) {
-    auto field = [&](int f) { return r.Field(def, f); };
-    if (Trim(field(kHealthKindField)) != std::to_string(kHealthCertificate)) return true;
-    auto worker = byKey.find(Trim(field(kHealthWorker)));
-    if (worker == byKey.end()) return true;
+  ForEachWorkerRecord(byKey, year, kHealthCertificate, [&](const EventWorker& w, const FieldOf& f) {
     HealthCertificateData c;
-    c.worker = *worker->second;
-    c.number = field(kHealthNumber);
+    c.worker = w;
+    c.number = f(kHealthNumber);
     c.year = year;
-    c.date = field(kHealthDate);
+    c.date = f(kHealthDate);
     std::string* own[] = {&c.type,           &c.result,      &c.doctor,
                           &c.doctorCrm,      &c.doctorUf,    &c.coordinatorCpf,
                           &c.coordinator,    &c.coordinatorCrm, &c.coordinatorUf};
-    for (int i = 0; i < static_cast<int>(std::size(own)); ++i)
-      *own[i] = field(kCertificateType + i);
+    for (int i = 0; i < static_cast<int>(std::size(own)); ++i) *own[i] = f(kOwn + i);
     certificates.push_back(c);
-    return true;
   });
-  if (certificates.empty()) return certificates;
-  const RegisterDef& exams = HealthRegister(kMedicalExam, file);
-  ForEachRecord(exams, [&](const RecordView& r) {
-    auto field = [&](int f) { return r.Field(exams, f); };
-    if (Trim(field(kHealthKindField)) != std::to_string(kMedicalExam)) return true;
-    for (HealthCertificateData& c : certificates)
-      if (Trim(c.worker.key) == Trim(field(kHealthWorker)) &&
-          Trim(c.number) == Trim(field(kHealthParent)))
-        c.exams.push_back({field(kHealthDate), field(kExamProcedure), field(kExamProcedure + 1),
-                           field(kExamProcedure + 2), field(kExamProcedure + 3)});
-    return true;
+  ForEachWorkerRecord(byKey, year, kMedicalExam, [&](const EventWorker& w, const FieldOf& f) {
+    if (HealthCertificateData* c = ParentOf(certificates, w, f))
+      c->exams.push_back({f(kHealthDate), f(kOwn), f(kOwn + 1), f(kOwn + 2), f(kOwn + 3)});
   });
   return certificates;
+}
+
+std::vector<ExposureEventData> ReadExposures(
+    const std::map<std::string, const EventWorker*>& byKey, int year) {
+  std::vector<ExposureEventData> exposures;
+  ForEachWorkerRecord(byKey, year, kWorkCondition, [&](const EventWorker& w, const FieldOf& f) {
+    exposures.push_back({w, f(kHealthNumber), year, f(kHealthDate), f(kOwn), f(kOwn + 1),
+                         f(kOwn + 2), f(kOwn + 3), f(kOwn + 4), f(kOwn + 5)});
+  });
+  ForEachWorkerRecord(byKey, year, kHarmfulAgent, [&](const EventWorker& w, const FieldOf& f) {
+    if (ExposureEventData* x = ParentOf(exposures, w, f))
+      x->agents.push_back({f(kOwn), f(kOwn + 1), f(kOwn + 2), f(kOwn + 3), f(kOwn + 4),
+                           f(kOwn + 5), f(kOwn + 6), f(kOwn + 7), f(kOwn + 8)});
+  });
+  ForEachWorkerRecord(byKey, year, kProtectiveEquipment,
+                      [&](const EventWorker& w, const FieldOf& f) {
+                        if (ExposureEventData* x = ParentOf(exposures, w, f))
+                          x->equipment.push_back({f(kOwn), f(kOwn + 1), f(kOwn + 2)});
+                      });
+  return exposures;
 }
 
 }  // namespace tv

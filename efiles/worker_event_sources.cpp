@@ -232,6 +232,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     out.leaves.push_back(v);
   }
   out.certificates = ReadHealthCertificates(byKey, vacationYear);
+  out.exposures = ReadExposures(byKey, vacationYear);
   const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {

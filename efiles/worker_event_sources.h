@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "efiles/admission_event.h"
+#include "efiles/exposure_event.h"
 #include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/payroll_event.h"
@@ -37,6 +38,8 @@ struct WorkerEventSources {
   // The occupational health certificates (S-2220) of the year's health
   // file, the year of the vacations.
   std::vector<HealthCertificateData> certificates;
+  // The working conditions (S-2240) of the same file.
+  std::vector<ExposureEventData> exposures;
   // The employees (category class 0) with a leaving date and a cause.
   std::vector<TerminationEventData> terminations;
 };

@@ -273,7 +273,7 @@ TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
   EXPECT_EQ(Output(), "");
 }
 
-TEST_F(WorkerEventRunTest, CertificateOfTheYearWithItsExams) {
+TEST_F(WorkerEventRunTest, HealthRecordsOfTheYearWithTheirExamsAgentsAndEquipment) {
   const std::string file = "R63/F632025.DAT";
   ASSERT_EQ(std::system("mkdir -p R63"), 0);
   WriteRecords(file, {test::BuildRecord(HealthRegister(kHealthCertificate, file),
@@ -290,6 +290,31 @@ TEST_F(WorkerEventRunTest, CertificateOfTheYearWithItsExams) {
                                          {3, "000001"},
                                          {4, "08/03/2025"},
                                          {5, "0295"}}),
+                      test::BuildRecord(HealthRegister(kWorkCondition, file),
+                                        {{0, "150"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "01/03/2025"},
+                                         {5, "1"},
+                                         {6, "Produção"},
+                                         {7, "1"},
+                                         {8, "11.222.333/0001-81"},
+                                         {9, "Prensa"},
+                                         {10, "111.444.777-35"}}),
+                      test::BuildRecord(HealthRegister(kHarmfulAgent, file),
+                                        {{0, "154"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {5, "02.01.001"},
+                                         {13, "2"}}),
+                      test::BuildRecord(HealthRegister(kProtectiveEquipment, file),
+                                        {{0, "156"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {5, "12345"},
+                                         {7, "1"}}),
                       test::BuildRecord(HealthRegister(kMedicalExam, file),
                                         {{0, "110"},
                                          {1, "00009"},
@@ -301,14 +326,21 @@ TEST_F(WorkerEventRunTest, CertificateOfTheYearWithItsExams) {
   ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
   ASSERT_EQ(sources.certificates.size(), 1u);
   ASSERT_EQ(sources.certificates[0].exams.size(), 1u);  // not the other worker's exam
+  ASSERT_EQ(sources.exposures.size(), 1u);
   std::vector<WorkerEventItem> items;
   for (const WorkerEventItem& item : WorkerEventItems(sources))
-    if (item.code == "S-2220") items.push_back(item);
-  ASSERT_EQ(items.size(), 1u);
+    if (item.code == "S-2220" || item.code == "S-2240") items.push_back(item);
+  ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2220  00007       MARIA DA SILVA                  ASO 10/03/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[1]),
+            "S-2240  00007       MARIA DA SILVA                  Condição ambiental 01/03/2025");
   const std::string lot = WriteOneValidLot(sources, items);
   EXPECT_NE(lot.find("<dtExm>2025-03-08</dtExm>\r\n<procRealizado>0295</procRealizado>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<codAgNoc>02.01.001</codAgNoc>\r\n<epcEpi>\r\n<utilizEPC>0</utilizEPC>\r\n"
+                     "<utilizEPI>2</utilizEPI>\r\n<eficEpi>S</eficEpi>\r\n<epi>\r\n"
+                     "<docAval>12345</docAval>"),
             std::string::npos);
   EXPECT_EQ(Output(), "");
 }
