@@ -68,7 +68,7 @@ std::vector<ExposureEventData> ReadExposures(
   std::vector<ExposureEventData> exposures;
   ForEachWorkerRecord(byKey, year, kWorkCondition, [&](const EventWorker& w, const FieldOf& f) {
     exposures.push_back({w, f(kHealthNumber), year, f(kHealthDate), f(kOwn), f(kOwn + 1),
-                         f(kOwn + 2), f(kOwn + 3), f(kOwn + 4), f(kOwn + 5)});
+                         f(kOwn + 2), f(kOwn + 3), f(kOwn + 4), f(kOwn + 5), {}, {}});
   });
   ForEachWorkerRecord(byKey, year, kHarmfulAgent, [&](const EventWorker& w, const FieldOf& f) {
     if (ExposureEventData* x = ParentOf(exposures, w, f))
@@ -81,6 +81,16 @@ std::vector<ExposureEventData> ReadExposures(
                           x->equipment.push_back({f(kOwn), f(kOwn + 1), f(kOwn + 2)});
                       });
   return exposures;
+}
+
+std::vector<ToxicologicalExamData> ReadToxicologicalExams(
+    const std::map<std::string, const EventWorker*>& byKey, int year) {
+  std::vector<ToxicologicalExamData> exams;
+  ForEachWorkerRecord(byKey, year, kToxicologicalExam, [&](const EventWorker& w, const FieldOf& f) {
+    exams.push_back({w, f(kHealthNumber), year, f(kHealthDate), f(kOwn), f(kOwn + 1), f(kOwn + 2),
+                     f(kOwn + 3), f(kOwn + 4)});
+  });
+  return exams;
 }
 
 }  // namespace tv

@@ -47,6 +47,10 @@ ItemText Describe(const WorkerEventSources& sources, const WorkerEventItem& item
     const HealthCertificateData& c = sources.certificates[item.index];
     return {&c.worker, "ASO " + c.date};
   }
+  if (code == "S-2221") {
+    const ToxicologicalExamData& x = sources.toxicologicalExams[item.index];
+    return {&x.worker, "Exame toxicológico " + x.date};
+  }
   if (code == "S-2240") {
     const ExposureEventData& x = sources.exposures[item.index];
     return {&x.worker, "Condição ambiental " + x.start};
@@ -68,6 +72,7 @@ std::vector<WorkerEventItem> WorkerEventItems(const WorkerEventSources& sources)
   for (size_t i = 0; i < sources.tsvWorkers.size(); ++i)
     if (sources.tsvWorkers[i].leavingDate.empty()) items.push_back({"S-2306", i});
   for (size_t i = 0; i < sources.certificates.size(); ++i) items.push_back({"S-2220", i});
+  for (size_t i = 0; i < sources.toxicologicalExams.size(); ++i) items.push_back({"S-2221", i});
   for (size_t i = 0; i < sources.exposures.size(); ++i) items.push_back({"S-2240", i});
   for (size_t i = 0; i < sources.leaves.size(); ++i) items.push_back({"S-2230", i});
   for (size_t i = 0; i < sources.terminations.size(); ++i) items.push_back({"S-2299", i});
@@ -105,6 +110,8 @@ void WriteWorkerEvent(ui::Window* owner, LotState& lot, const WorkerEventSources
     WriteS2399(owner, lot, e, tr, sources.tsvWorkers[i], choices, hooks);
   else if (code == "S-2220")
     WriteS2220(owner, lot, e, tr, sources.certificates[i], choices, hooks);
+  else if (code == "S-2221")
+    WriteS2221(owner, lot, e, tr, sources.toxicologicalExams[i], choices, hooks);
   else if (code == "S-2240")
     WriteS2240(owner, lot, e, tr, sources.exposures[i], choices, hooks);
   else if (code == "S-2299")

@@ -233,6 +233,7 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
   }
   out.certificates = ReadHealthCertificates(byKey, vacationYear);
   out.exposures = ReadExposures(byKey, vacationYear);
+  out.toxicologicalExams = ReadToxicologicalExams(byKey, vacationYear);
   const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {

@@ -14,6 +14,7 @@
 #include "efiles/payroll_event.h"
 #include "efiles/table_event_sources.h"
 #include "efiles/termination_event.h"
+#include "efiles/toxicological_event.h"
 #include "efiles/tsv_event.h"
 
 namespace tv {
@@ -40,6 +41,8 @@ struct WorkerEventSources {
   std::vector<HealthCertificateData> certificates;
   // The working conditions (S-2240) of the same file.
   std::vector<ExposureEventData> exposures;
+  // The toxicological exams (S-2221) of the same file.
+  std::vector<ToxicologicalExamData> toxicologicalExams;
   // The employees (category class 0) with a leaving date and a cause.
   std::vector<TerminationEventData> terminations;
 };

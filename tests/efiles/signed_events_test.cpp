@@ -19,6 +19,7 @@
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
 #include "efiles/termination_event.h"
+#include "efiles/toxicological_event.h"
 #include "efiles/tsv_event.h"
 #include "platform/xmlsig/xml_signer.h"
 #include "tests/efiles/event_lot_fixture.h"
@@ -63,9 +64,14 @@ class SignedEventsTest : public test::EventLotTest {
     aso.exams = {{"08/03/2025", "0295", "", "", ""}};
     WriteS2220(nullptr, lot_, employer_, transmitter_, aso, choices_);
     ExposureEventData exposure{vacation.worker, "000001", 2025, "01/03/2025", "1", "Produção", "1",
-                               test::kCompanyCnpj, "Prensa", "111.444.777-35"};
-    exposure.agents = {{"09.01.001"}};
+                               test::kCompanyCnpj, "Prensa", "111.444.777-35", {}, {}};
+    exposure.agents.emplace_back();
+    exposure.agents[0].code = "09.01.001";
     WriteS2240(nullptr, lot_, employer_, transmitter_, exposure, choices_);
+    WriteS2221(nullptr, lot_, employer_, transmitter_,
+               {vacation.worker, "000001", 2025, "05/03/2025", test::kCompanyCnpj, "AB123456789",
+                "DR. PAULO", "", ""},
+               choices_);
     AdmissionEventData admission;
     admission.worker = vacation.worker;
     admission.sex = "F";
@@ -82,8 +88,10 @@ class SignedEventsTest : public test::EventLotTest {
     WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
     WriteS2205(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
     WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
-    TsvEventData intern{
-        admission, {"N", "2", "", "", "31/12/2025", test::kCompanyCnpj}, "30/06/2025"};
+    TsvEventData intern{admission, {}, "30/06/2025"};
+    intern.internship.nature = "N";
+    intern.internship.end = "31/12/2025";
+    intern.internship.school = test::kCompanyCnpj;
     intern.person.worker.category = "901";
     WriteS2300(nullptr, lot_, employer_, transmitter_, intern, choices_);
     WriteS2306(nullptr, lot_, employer_, transmitter_, intern, "01/06/2025", choices_);
@@ -116,10 +124,11 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
   const char* elements[] = {
-      "evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica",    "evtTabLotacao", "evtTabProcesso",
-      "evtReabreEvPer",    "evtFechaEvPer",  "evtAfastTemp",     "evtMonit",      "evtExpRisco",
-      "evtAdmPrelim",      "evtAdmissao",    "evtAltCadastral",  "evtAltContratual", "evtTSVInicio",
-      "evtTSVAltContr",    "evtTSVTermino",  "evtDeslig",        "evtRemun",      "evtPgtos"};
+      "evtInfoEmpregador", "evtTabEstab",     "evtTabRubrica",    "evtTabLotacao",  "evtTabProcesso",
+      "evtReabreEvPer",    "evtFechaEvPer",   "evtAfastTemp",     "evtMonit",       "evtExpRisco",
+      "evtToxic",          "evtAdmPrelim",    "evtAdmissao",      "evtAltCadastral", "evtAltContratual",
+      "evtTSVInicio",      "evtTSVAltContr",  "evtTSVTermino",    "evtDeslig",      "evtRemun",
+      "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

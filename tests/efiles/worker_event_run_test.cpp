@@ -274,6 +274,7 @@ TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
 }
 
 TEST_F(WorkerEventRunTest, HealthRecordsOfTheYearWithTheirExamsAgentsAndEquipment) {
+  // a certificate, a toxicological exam and a condition of the year's file
   const std::string file = "R63/F632025.DAT";
   ASSERT_EQ(std::system("mkdir -p R63"), 0);
   WriteRecords(file, {test::BuildRecord(HealthRegister(kHealthCertificate, file),
@@ -290,6 +291,14 @@ TEST_F(WorkerEventRunTest, HealthRecordsOfTheYearWithTheirExamsAgentsAndEquipmen
                                          {3, "000001"},
                                          {4, "08/03/2025"},
                                          {5, "0295"}}),
+                      test::BuildRecord(HealthRegister(kToxicologicalExam, file),
+                                        {{0, "120"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "05/03/2025"},
+                                         {5, "11.222.333/0001-81"},
+                                         {6, "AB123456789"},
+                                         {7, "DR. PAULO"}}),
                       test::BuildRecord(HealthRegister(kWorkCondition, file),
                                         {{0, "150"},
                                          {1, "00007"},
@@ -329,11 +338,14 @@ TEST_F(WorkerEventRunTest, HealthRecordsOfTheYearWithTheirExamsAgentsAndEquipmen
   ASSERT_EQ(sources.exposures.size(), 1u);
   std::vector<WorkerEventItem> items;
   for (const WorkerEventItem& item : WorkerEventItems(sources))
-    if (item.code == "S-2220" || item.code == "S-2240") items.push_back(item);
-  ASSERT_EQ(items.size(), 2u);
+    if (item.code == "S-2220" || item.code == "S-2221" || item.code == "S-2240")
+      items.push_back(item);
+  ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2220  00007       MARIA DA SILVA                  ASO 10/03/2025");
   EXPECT_EQ(WorkerEventLine(sources, items[1]),
+            "S-2221  00007       MARIA DA SILVA                  Exame toxicológico 05/03/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[2]),
             "S-2240  00007       MARIA DA SILVA                  Condição ambiental 01/03/2025");
   const std::string lot = WriteOneValidLot(sources, items);
   EXPECT_NE(lot.find("<dtExm>2025-03-08</dtExm>\r\n<procRealizado>0295</procRealizado>"),
