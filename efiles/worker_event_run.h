@@ -10,7 +10,10 @@
 namespace tv {
 
 // One event offered: its code and the source it is written from (index
-// into the sources' leaves for S-2230, terminations for S-2299).
+// into the sources' admissions for S-2190, S-2200, S-2205 and S-2206,
+// tsvWorkers for S-2300, S-2306 and S-2399, certificates for S-2220,
+// toxicologicalExams for S-2221, exposures for S-2240, leaves for S-2230,
+// terminations for S-2299).
 struct WorkerEventItem {
   std::string code;
   size_t index = 0;

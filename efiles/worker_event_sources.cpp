@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "efiles/admission_source.h"
+#include "efiles/health_source.h"
 #include "payroll/pay_item_register.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_type_rules.h"
@@ -27,29 +29,44 @@ constexpr int kWorkerCpf = 18;
 constexpr int kWorkerCategory = 81;
 constexpr int kWorkerLotation = 85;
 constexpr int kWorkerKeyWidth = 10;
+constexpr const char* kUnionKind = "0";
 constexpr const char* kCompanyKind = "3";
 
-// A worker of the employer with what a termination reads of him.
+// A worker of the employer with what a termination and an admission read
+// of him.
 struct WorkerFacts {
   EventWorker id;
   std::string leaving, cause, noticeDate, noticeDays, noticeOption, admission, lotation;
+  AdmissionEventData admissionEvent;
 };
+
+// The CNPJ (field 16) of every party of `kind` of the register of
+// companies, by code: the destination of a cession or mandate (kind 3), the
+// union of a worker (kind 0).
+std::map<std::string, std::string> ReadPartyDocuments(const char* kind) {
+  const RegisterDef& def = PartyRegister();
+  std::map<std::string, std::string> documents;
+  ForEachRecord(def, [&](const RecordView& r) {
+    if (r.Field(def, kPartyKind) == kind)
+      documents.emplace(Trim(r.Field(def, kPartyCode)), r.Field(def, kPartyDocument));
+    return true;
+  });
+  return documents;
+}
 
 std::vector<WorkerFacts> ReadWorkers(const std::string& employerKey) {
   const RegisterDef& def = WorkerRegister();
+  const std::map<std::string, std::string> unions = ReadPartyDocuments(kUnionKind);
   std::vector<WorkerFacts> workers;
   ForEachRecord(def, [&](const RecordView& r) {
     if (Trim(r.Field(def, kWorkerEmployer)) != employerKey) return true;
     auto field = [&](int f) { return r.Field(def, f); };
-    workers.push_back({{field(kWorkerCode).substr(0, kWorkerKeyWidth), field(kWorkerName),
-                        field(kWorkerCpf), field(kWorkerCategory), field(kWorkerRegistration)},
-                       field(kWorkerLeavingDate),
-                       field(kWorkerLeavingCause),
-                       field(kWorkerNoticeDate),
-                       field(kWorkerNoticeDays),
-                       field(kWorkerNoticeOption),
-                       field(kWorkerAdmissionDate),
-                       field(kWorkerLotation)});
+    const EventWorker id{field(kWorkerCode).substr(0, kWorkerKeyWidth), field(kWorkerName),
+                         field(kWorkerCpf), field(kWorkerCategory), field(kWorkerRegistration)};
+    workers.push_back({id, field(kWorkerLeavingDate), field(kWorkerLeavingCause),
+                       field(kWorkerNoticeDate), field(kWorkerNoticeDays),
+                       field(kWorkerNoticeOption), field(kWorkerAdmissionDate),
+                       field(kWorkerLotation), ReadAdmission(id, field, unions)});
     return true;
   });
   return workers;
@@ -141,22 +158,9 @@ bool ReadTermination(const WorkerFacts& w, const std::map<int, PayItemName>& cod
   return true;
 }
 
-// The CNPJ (field 16) of every company of the register of companies, by
-// code: the destination of a cession or mandate.
-std::map<std::string, std::string> ReadCompanyDocuments() {
-  const RegisterDef& def = PartyRegister();
-  std::map<std::string, std::string> documents;
-  ForEachRecord(def, [&](const RecordView& r) {
-    if (r.Field(def, kPartyKind) == kCompanyKind)
-      documents.emplace(Trim(r.Field(def, kPartyCode)), r.Field(def, kPartyDocument));
-    return true;
-  });
-  return documents;
-}
-
 void ReadLeaves(const std::map<std::string, const EventWorker*>& byKey,
                 std::vector<LeaveEventData>& starts, std::vector<LeaveEventData>& ends) {
-  const std::map<std::string, std::string> companies = ReadCompanyDocuments();
+  const std::map<std::string, std::string> companies = ReadPartyDocuments(kCompanyKind);
   const RegisterDef& def = LeaveRegister();
   ForEachRecord(def, [&](const RecordView& r) {
     auto field = [&](int f) { return r.Field(def, f); };
@@ -192,7 +196,18 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
   if (!ReadEmployerTables(employerRecord, out.tables)) return false;
   const std::vector<WorkerFacts> facts =
       ReadWorkers(Trim(out.tables.employer.code.substr(0, kEmployerKeyWidth)));
-  for (const WorkerFacts& w : facts) out.workers.push_back(w.id);
+  for (const WorkerFacts& w : facts) {
+    out.workers.push_back(w.id);
+    const int cls = CategoryClass(std::atoi(w.id.category.c_str()));
+    if (cls == 0 && w.leaving.empty()) out.admissions.push_back(w.admissionEvent);
+    if (cls >= 1 && cls <= 3) out.tsvWorkers.push_back({w.admissionEvent, {}, w.leaving});
+  }
+  std::vector<AdmissionEventData*> persons;
+  for (AdmissionEventData& a : out.admissions) persons.push_back(&a);
+  for (TsvEventData& t : out.tsvWorkers) persons.push_back(&t.person);
+  AddAdmissionDependants(persons);
+  AddInternships(out.tsvWorkers);
+  out.changeDate = FormatDate(Today());
   std::map<std::string, const EventWorker*> byKey;
   std::vector<std::string> keys;
   for (const EventWorker& w : out.workers) {
@@ -216,6 +231,9 @@ bool ReadWorkerEventSources(long employerRecord, int vacationYear, WorkerEventSo
     v.acquisitionEnd = FormatDate(s.vacation.acquisitionEnd);
     out.leaves.push_back(v);
   }
+  out.certificates = ReadHealthCertificates(byKey, vacationYear);
+  out.exposures = ReadExposures(byKey, vacationYear);
+  out.toxicologicalExams = ReadToxicologicalExams(byKey, vacationYear);
   const std::map<int, PayItemName> codes = ReadPayItemCodes();
   const std::string lotation = DefaultLotation(out.tables);
   for (const WorkerFacts& w : facts) {

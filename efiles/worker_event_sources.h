@@ -7,19 +7,42 @@
 #include <string>
 #include <vector>
 
+#include "efiles/admission_event.h"
+#include "efiles/exposure_event.h"
+#include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/payroll_event.h"
 #include "efiles/table_event_sources.h"
 #include "efiles/termination_event.h"
+#include "efiles/toxicological_event.h"
+#include "efiles/tsv_event.h"
 
 namespace tv {
 
 struct WorkerEventSources {
   EmployerTables tables;
   std::vector<EventWorker> workers;
+  // The S-2200 on offer: every employee (category class 0) without a
+  // leaving date, as the register of what was sent is not read yet.
+  std::vector<AdmissionEventData> admissions;
+  // S-2205 and S-2206 are offered for the same employees, on the clerk's
+  // choice, with their data as the records hold them and this date of
+  // change (the day the sources were read).
+  std::string changeDate;
+  // The workers without employment link (category classes 1 to 3): S-2300
+  // and, on the clerk's choice, S-2306 for those without a leaving date,
+  // S-2399 for those with one.
+  std::vector<TsvEventData> tsvWorkers;
   // The S-2230 events on offer: each leave's start, the end of a leave that
   // has one, and the vacations of the year, in that order.
   std::vector<LeaveEventData> leaves;
+  // The occupational health certificates (S-2220) of the year's health
+  // file, the year of the vacations.
+  std::vector<HealthCertificateData> certificates;
+  // The working conditions (S-2240) of the same file.
+  std::vector<ExposureEventData> exposures;
+  // The toxicological exams (S-2221) of the same file.
+  std::vector<ToxicologicalExamData> toxicologicalExams;
   // The employees (category class 0) with a leaving date and a cause.
   std::vector<TerminationEventData> terminations;
 };

@@ -66,18 +66,21 @@ void WriteWorkerId(XmlFile& file, const EventWorker& worker, int kind) {
   CloseTag(file, element);
 }
 
+bool RefuseWorker(ui::Window* owner, const EventWorker& worker, const std::string& rest) {
+  return Refuse(owner, WorkerText(worker) + " " + rest);
+}
+
 bool CheckWorkerCode(ui::Window* owner, const EventWorker& worker, const std::string& label,
                      ChoiceList list, const std::string& code) {
   const std::string trimmed = Trim(code);
   for (const std::string& option : ChoiceTexts(list))
     if (!trimmed.empty() && SameCode(trimmed, option.substr(0, option.find(" - ")))) return true;
-  return Refuse(owner, WorkerText(worker) + " tem " + label + " \"" + trimmed +
-                           "\", fora da tabela do eSocial.");
+  return RefuseWorker(owner, worker,
+                      "tem " + label + " \"" + trimmed + "\", fora da tabela do eSocial.");
 }
 
 bool CheckWorker(ui::Window* owner, const EventWorker& worker) {
-  if (NormaliseCPF(worker.cpf).empty())
-    return Refuse(owner, WorkerText(worker) + " não tem CPF válido.");
+  if (NormaliseCPF(worker.cpf).empty()) return RefuseWorker(owner, worker, "não tem CPF válido.");
   return CheckWorkerCode(owner, worker, "a categoria", ChoiceList::Category, worker.category);
 }
 

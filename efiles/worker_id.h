@@ -46,6 +46,10 @@ void WriteWorkerId(XmlFile& file, const EventWorker& worker, int kind);
 bool CheckWorkerCode(ui::Window* owner, const EventWorker& worker, const std::string& label,
                      ChoiceList list, const std::string& code);
 
+// Shows "O trabalhador KEY - NAME " followed by `rest` (caption "eSocial"),
+// sets the XML error flag and returns false.
+bool RefuseWorker(ui::Window* owner, const EventWorker& worker, const std::string& rest);
+
 // The checks every worker event makes before its body: a valid CPF ("O
 // trabalhador KEY - NAME não tem CPF válido.", caption "eSocial") and a
 // category of Tabela 01. False, with the XML error flag set, on the first

@@ -4,16 +4,23 @@
 // the errors it finds.
 #include <gtest/gtest.h>
 
+#include "efiles/admission_event.h"
+#include "efiles/contract_event.h"
 #include "efiles/employer_event.h"
 #include "efiles/establishment_event.h"
+#include "efiles/exposure_event.h"
+#include "efiles/health_event.h"
 #include "efiles/leave_event.h"
 #include "efiles/lotation_event.h"
 #include "efiles/pay_item_event.h"
 #include "efiles/payroll_event.h"
 #include "efiles/period_event.h"
+#include "efiles/personal_data_event.h"
 #include "efiles/process_event.h"
 #include "efiles/schema_check.h"
 #include "efiles/termination_event.h"
+#include "efiles/toxicological_event.h"
+#include "efiles/tsv_event.h"
 #include "platform/xmlsig/xml_signer.h"
 #include "tests/efiles/event_lot_fixture.h"
 #include "tests/platform/xmlsig/test_certificate.h"
@@ -49,6 +56,46 @@ class SignedEventsTest : public test::EventLotTest {
     vacation.acquisitionStart = "01/02/2024";
     vacation.acquisitionEnd = "31/01/2025";
     WriteS2230(nullptr, lot_, employer_, transmitter_, vacation, {}, choices_);
+    HealthCertificateData aso;
+    aso.worker = vacation.worker;
+    aso.date = "10/03/2025";
+    aso.type = "0";
+    aso.doctor = "DRA. ANA";
+    aso.exams = {{"08/03/2025", "0295", "", "", ""}};
+    WriteS2220(nullptr, lot_, employer_, transmitter_, aso, choices_);
+    ExposureEventData exposure{vacation.worker, "000001", 2025, "01/03/2025", "1", "Produção", "1",
+                               test::kCompanyCnpj, "Prensa", "111.444.777-35", {}, {}};
+    exposure.agents.emplace_back();
+    exposure.agents[0].code = "09.01.001";
+    WriteS2240(nullptr, lot_, employer_, transmitter_, exposure, choices_);
+    WriteS2221(nullptr, lot_, employer_, transmitter_,
+               {vacation.worker, "000001", 2025, "05/03/2025", test::kCompanyCnpj, "AB123456789",
+                "DR. PAULO", "", ""},
+               choices_);
+    AdmissionEventData admission;
+    admission.worker = vacation.worker;
+    admission.sex = "F";
+    admission.race = "2";
+    admission.education = "09";
+    admission.birthDate = "01/01/1990";
+    admission.nationality = "1";
+    admission.admissionDate = "02/01/2025";
+    admission.salaryUnit = "1";
+    admission.salary = 1500;
+    admission.unionCnpj = test::kCompanyCnpj;
+    admission.dependants = {{"03", "ANA", "01/01/2020", "", "F", "1", "1", "0"}};
+    WriteS2190(nullptr, lot_, employer_, transmitter_, admission, choices_);
+    WriteS2200(nullptr, lot_, employer_, transmitter_, admission, choices_);
+    WriteS2205(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
+    WriteS2206(nullptr, lot_, employer_, transmitter_, admission, "01/06/2025", choices_);
+    TsvEventData intern{admission, {}, "30/06/2025"};
+    intern.internship.nature = "N";
+    intern.internship.end = "31/12/2025";
+    intern.internship.school = test::kCompanyCnpj;
+    intern.person.worker.category = "901";
+    WriteS2300(nullptr, lot_, employer_, transmitter_, intern, choices_);
+    WriteS2306(nullptr, lot_, employer_, transmitter_, intern, "01/06/2025", choices_);
+    WriteS2399(nullptr, lot_, employer_, transmitter_, intern, choices_);
     TerminationEventData termination;
     termination.worker = vacation.worker;
     termination.cause = "02";
@@ -76,9 +123,12 @@ TEST_F(SignedEventsTest, EveryEventSignedIsValidAndChecks) {
   std::string error;
   auto signer = xmlsig::Signer::FromPemFiles(certificate.key, certificate.certificate, error);
   ASSERT_TRUE(signer) << error;
-  const char* elements[] = {"evtInfoEmpregador", "evtTabEstab",    "evtTabRubrica", "evtTabLotacao",
-                            "evtTabProcesso",    "evtReabreEvPer", "evtFechaEvPer", "evtAfastTemp",
-                            "evtDeslig",         "evtRemun",       "evtPgtos"};
+  const char* elements[] = {
+      "evtInfoEmpregador", "evtTabEstab",     "evtTabRubrica",    "evtTabLotacao",  "evtTabProcesso",
+      "evtReabreEvPer",    "evtFechaEvPer",   "evtAfastTemp",     "evtMonit",       "evtExpRisco",
+      "evtToxic",          "evtAdmPrelim",    "evtAdmissao",      "evtAltCadastral", "evtAltContratual",
+      "evtTSVInicio",      "evtTSVAltContr",  "evtTSVTermino",    "evtDeslig",      "evtRemun",
+      "evtPgtos"};
   auto events = LotEventDocuments(test::ReadFileBytes(Folder() + "/1.xml"), false);
   ASSERT_EQ(events.size(), std::size(elements));
   for (size_t i = 0; i < events.size(); ++i) {

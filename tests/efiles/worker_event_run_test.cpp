@@ -10,10 +10,13 @@
 #include "efiles/schema_check.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/vacation/vacation_file.h"
+#include "registers/dependant_register.h"
 #include "registers/employer_register.h"
+#include "registers/health_register.h"
 #include "registers/leave_register.h"
 #include "registers/party_register.h"
 #include "registers/responsible_register.h"
+#include "registers/worker_link_register.h"
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
 #include "tests/efiles/xml_test_fixture.h"
@@ -115,6 +118,23 @@ class WorkerEventRunTest : public test::XmlTest {
     ASSERT_TRUE(WriteReceipt(nullptr, {1, 3, 2025}, salary));
     choices_.environment = 2;
   }
+  // Writes `items` into the lot folder: the text of the one lot file
+  // written, which the lot check passes; "" (and a failure) otherwise.
+  std::string WriteOneValidLot(const WorkerEventSources& sources,
+                               const std::vector<WorkerEventItem>& items) {
+    const std::string folder = Folder() + "/xml";
+    EXPECT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    auto lots =
+        WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
+    if (lots.size() != 1) {
+      ADD_FAILURE() << lots.size() << " lots written\n" << Output();
+      return "";
+    }
+    const std::string lot = test::ReadFileBytes(lots[0]);
+    EXPECT_TRUE(CheckEsocialLot(lot).empty());
+    return lot;
+  }
+
   EventChoices choices_;
 };
 
@@ -124,7 +144,8 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   ASSERT_EQ(sources.workers.size(), 2u);
   EXPECT_EQ(sources.workers[1].category, "901");
   const std::vector<WorkerEventItem> items = WorkerEventItems(sources);
-  ASSERT_EQ(items.size(), 5u);  // two starts, one end, one vacation, one termination
+  // two starts, one end, one vacation, one termination, the intern's end
+  ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(WorkerEventLine(sources, items[0]),
             "S-2230  00007       MARIA DA SILVA                  Início do afastamento "
             "03/02/2025 (motivo 14)");
@@ -137,13 +158,7 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
   EXPECT_EQ(WorkerEventLine(sources, items[4]),
             "S-2299  00007       MARIA DA SILVA                  Desligamento 01/03/2025 "
             "(motivo 02)");
-  const std::string folder = Folder() + "/xml";
-  ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
-  auto lots =
-      WriteWorkerEvents(nullptr, sources, items, choices_, folder, {{13, 12, 2026}, {9, 0, 0, 0}});
-  ASSERT_EQ(lots.size(), 1u) << Output();
-  const std::string lot = test::ReadFileBytes(lots[0]);
-  EXPECT_TRUE(CheckEsocialLot(lot).empty());
+  const std::string lot = WriteOneValidLot(sources, items);
   EXPECT_NE(lot.find("<cnpjCess>11444777000161</cnpjCess>\r\n<infOnus>1</infOnus>"),
             std::string::npos);
   EXPECT_NE(lot.find("<ideVinculo>\r\n<cpfTrab>11144477735</cpfTrab>\r\n<codCateg>901</codCateg>"),
@@ -153,6 +168,191 @@ TEST_F(WorkerEventRunTest, LeavesAndVacationsOfTheEmployersWorkersIntoAValidLot)
                      "<vrRubr>2250.00</vrRubr>"),
             std::string::npos);
   EXPECT_NE(lot.find("<perAquis>\r\n<dtInicio>2024-02-01</dtInicio>\r\n</perAquis>"),
+            std::string::npos);
+  EXPECT_EQ(WorkerEventLine(sources, items[5]),
+            "S-2399  00008       JOSÉ ESTAGIÁRIO                 Término 30/04/2025");
+  EXPECT_NE(lot.find("<infoTSVTermino>\r\n<dtTerm>2025-04-30</dtTerm>"), std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, AdmissionOfEachActiveEmployeeWithDependantsAndUnion) {
+  std::ofstream(kWorkerFile, std::ios::binary | std::ios::app)
+      << test::BuildRecord(WorkerRegister(), {{0, "00010"},
+                                              {1, "ANA APRENDIZ"},
+                                              {18, "111.444.777-35"},
+                                              {29, "10/05/2007"},
+                                              {34, "1"},
+                                              {39, "F"},
+                                              {40, "3"},
+                                              {42, "07"},
+                                              {66, "00001"},
+                                              {68, "03/02/2025"},
+                                              {81, "103"},
+                                              {86, "00005"},
+                                              {95, "000124"},
+                                              {113, "1"},
+                                              {114, "1.100,50"}});
+  WriteRecords(
+      "F01R0.DAT",
+      {test::BuildRecord(PartyRegister(), {{0, "00005"}, {14, "0"}, {16, "11.222.333/0001-81"}})});
+  WriteRecords(kDependantFile,
+               {test::BuildRecord(DependantRegister(), {{0, "0"},
+                                                        {1, "00001"},
+                                                        {2, "LUIZ"},
+                                                        {3, "01/01/2022"},
+                                                        {6, "03"},
+                                                        {9, "1"},
+                                                        {36, "00010"}}),
+                test::BuildRecord(DependantRegister(),
+                                  {{0, "1"}, {1, "00002"}, {2, "PENSIONISTA"}, {36, "00010"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.admissions.size(), 1u);  // the one who left and the intern are no S-2200
+  const AdmissionEventData& a = sources.admissions[0];
+  EXPECT_EQ(a.unionCnpj, "11.222.333/0001-81");
+  EXPECT_DOUBLE_EQ(a.salary, 1100.5);
+  ASSERT_EQ(a.dependants.size(), 1u);  // the alimony beneficiary is no dependant
+  EXPECT_EQ(a.dependants[0].type, "03");
+  std::vector<WorkerEventItem> items = WorkerEventItems(sources);
+  ASSERT_EQ(items[0].code, "S-2190");
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2190  00010       ANA APRENDIZ                    Admissão preliminar 03/02/2025");
+  items.erase(items.begin());
+  ASSERT_EQ(items[0].code, "S-2200");
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2200  00010       ANA APRENDIZ                    Admissão 03/02/2025");
+  ASSERT_EQ(items[1].code, "S-2205");
+  ASSERT_EQ(items[2].code, "S-2206");
+  sources.changeDate = "01/06/2025";
+  EXPECT_EQ(WorkerEventLine(sources, items[1]),
+            "S-2205  00010       ANA APRENDIZ                    Alteração cadastral 01/06/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[2]),
+            "S-2206  00010       ANA APRENDIZ                    Alteração contratual 01/06/2025");
+  const std::string lot = WriteOneValidLot(sources, {items[0], items[1], items[2]});
+  EXPECT_NE(lot.find("<dependente>\r\n<tpDep>03</tpDep>\r\n<nmDep>LUIZ</nmDep>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<vrSalFx>1100.50</vrSalFx>\r\n<undSalFixo>5</undSalFixo>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<dadosTrabalhador>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<dtAlteracao>2025-06-01</dtAlteracao>\r\n<vinculo>"), std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, InternStartsWithTheInternshipOfHisRecord) {
+  std::ofstream(kWorkerFile, std::ios::binary | std::ios::app)
+      << test::BuildRecord(WorkerRegister(), {{0, "00013"},
+                                              {1, "BIA ESTAGIÁRIA"},
+                                              {18, "529.982.247-25"},
+                                              {29, "10/05/2004"},
+                                              {34, "1"},
+                                              {39, "F"},
+                                              {40, "2"},
+                                              {42, "08"},
+                                              {66, "00001"},
+                                              {68, "03/02/2025"},
+                                              {81, "901"}});
+  WriteRecords("F39.DAT", {test::BuildRecord(InternshipRegister(), {{0, "420"},
+                                                                    {1, "00013"},
+                                                                    {2, "O"},
+                                                                    {6, "31/12/2025"},
+                                                                    {7, "11.222.333/0001-81"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.tsvWorkers.size(), 2u);  // the intern who left and the one who starts
+  std::vector<WorkerEventItem> starts;
+  for (const WorkerEventItem& item : WorkerEventItems(sources))
+    if (item.code == "S-2300" || item.code == "S-2306") starts.push_back(item);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(WorkerEventLine(sources, starts[0]),
+            "S-2300  00013       BIA ESTAGIÁRIA                  Início 03/02/2025");
+  const std::string lot = WriteOneValidLot(sources, starts);
+  EXPECT_NE(lot.find("<natEstagio>O</natEstagio>\r\n<dtPrevTerm>2025-12-31</dtPrevTerm>\r\n"
+                     "<instEnsino>\r\n<cnpjInstEnsino>11222333000181</cnpjInstEnsino>"),
+            std::string::npos);
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(WorkerEventRunTest, HealthRecordsOfTheYearWithTheirExamsAgentsAndEquipment) {
+  // a certificate, a toxicological exam and a condition of the year's file
+  const std::string file = "R63/F632025.DAT";
+  ASSERT_EQ(std::system("mkdir -p R63"), 0);
+  WriteRecords(file, {test::BuildRecord(HealthRegister(kHealthCertificate, file),
+                                        {{0, "100"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "10/03/2025"},
+                                         {5, "1"},
+                                         {7, "DRA. ANA"}}),
+                      test::BuildRecord(HealthRegister(kMedicalExam, file),
+                                        {{0, "110"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {4, "08/03/2025"},
+                                         {5, "0295"}}),
+                      test::BuildRecord(HealthRegister(kToxicologicalExam, file),
+                                        {{0, "120"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "05/03/2025"},
+                                         {5, "11.222.333/0001-81"},
+                                         {6, "AB123456789"},
+                                         {7, "DR. PAULO"}}),
+                      test::BuildRecord(HealthRegister(kWorkCondition, file),
+                                        {{0, "150"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {4, "01/03/2025"},
+                                         {5, "1"},
+                                         {6, "Produção"},
+                                         {7, "1"},
+                                         {8, "11.222.333/0001-81"},
+                                         {9, "Prensa"},
+                                         {10, "111.444.777-35"}}),
+                      test::BuildRecord(HealthRegister(kHarmfulAgent, file),
+                                        {{0, "154"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {5, "02.01.001"},
+                                         {13, "2"}}),
+                      test::BuildRecord(HealthRegister(kProtectiveEquipment, file),
+                                        {{0, "156"},
+                                         {1, "00007"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {5, "12345"},
+                                         {7, "1"}}),
+                      test::BuildRecord(HealthRegister(kMedicalExam, file),
+                                        {{0, "110"},
+                                         {1, "00009"},
+                                         {2, "000001"},
+                                         {3, "000001"},
+                                         {4, "08/03/2025"},
+                                         {5, "0281"}})});
+  WorkerEventSources sources;
+  ASSERT_TRUE(ReadWorkerEventSources(0, 2025, sources));
+  ASSERT_EQ(sources.certificates.size(), 1u);
+  ASSERT_EQ(sources.certificates[0].exams.size(), 1u);  // not the other worker's exam
+  ASSERT_EQ(sources.exposures.size(), 1u);
+  std::vector<WorkerEventItem> items;
+  for (const WorkerEventItem& item : WorkerEventItems(sources))
+    if (item.code == "S-2220" || item.code == "S-2221" || item.code == "S-2240")
+      items.push_back(item);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(WorkerEventLine(sources, items[0]),
+            "S-2220  00007       MARIA DA SILVA                  ASO 10/03/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[1]),
+            "S-2221  00007       MARIA DA SILVA                  Exame toxicológico 05/03/2025");
+  EXPECT_EQ(WorkerEventLine(sources, items[2]),
+            "S-2240  00007       MARIA DA SILVA                  Condição ambiental 01/03/2025");
+  const std::string lot = WriteOneValidLot(sources, items);
+  EXPECT_NE(lot.find("<dtExm>2025-03-08</dtExm>\r\n<procRealizado>0295</procRealizado>"),
+            std::string::npos);
+  EXPECT_NE(lot.find("<codAgNoc>02.01.001</codAgNoc>\r\n<epcEpi>\r\n<utilizEPC>0</utilizEPC>\r\n"
+                     "<utilizEPI>2</utilizEPI>\r\n<eficEpi>S</eficEpi>\r\n<epi>\r\n"
+                     "<docAval>12345</docAval>"),
             std::string::npos);
   EXPECT_EQ(Output(), "");
 }
