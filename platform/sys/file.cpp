@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/sys/io_counters.h"
+
 namespace tv::sys {
 namespace {
 
@@ -62,6 +64,7 @@ File File::Open(const std::string& path, int flags, Mode mode) {
     f.error_ = errno;
     return f;
   }
+  CountOpen();
   // Only a read-only open succeeds on a folder.
   struct stat st;
   if (mode == Mode::Read && ::fstat(f.fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -141,6 +144,7 @@ size_t File::Read(void* data, size_t size) {
         if (got < 0) Fail(errno);
         break;
       }
+      CountBytesRead(got);
       done += static_cast<size_t>(got);
       pos_ += got;
       continue;
@@ -153,6 +157,7 @@ size_t File::Read(void* data, size_t size) {
       readLen_ = 0;
       break;
     }
+    CountBytesRead(got);
     readStart_ = pos_;
     readLen_ = static_cast<size_t>(got);
     if (got == 0) break;
