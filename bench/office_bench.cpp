@@ -18,11 +18,11 @@
 #include <string>
 
 #include "bench/payroll_folder.h"
+#include "bench/payroll_records.h"
 #include "bench/scratch_folder.h"
 #include "payroll/generator/generate_receipts.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_opening.h"
-#include "payroll/stored_entries.h"
 #include "platform/sys/io_counters.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "registers/worker_dialog.h"
@@ -56,37 +56,11 @@ void WriteOffice() {
   bench::WriteBytes(kEmployerFile, employers);
 
   std::string workers;
-  for (int n = 1; n <= gWorkers; ++n) {
-    const std::string block =
-        WriteEntries({Salary(n), {StoredEntry(kEarning, 1, "1", Salary(n))}});
-    workers +=
-        test::BuildRecord(WorkerRegister(), {{kWorkerCode, bench::WorkerCode(n)},
-                                             {kWorkerName, "TRABALHADOR " + bench::WorkerCode(n)},
-                                             {kWorkerEmployer, EmployerOf(n)},
-                                             {68, "01/01/2020"},
-                                             {81, "101"},
-                                             {kWorkerSalaryType, "1"},
-                                             {kWorkerBaseSalary, block.substr(0, 18)},
-                                             {kWorkerFixedEntries, block.substr(18, 601)}});
-  }
+  for (int n = 1; n <= gWorkers; ++n)
+    workers += bench::SalariedWorker(n, EmployerOf(n), Salary(n), {StoredEntry(kEarning, 1, "1", Salary(n))});
   bench::WriteBytes(kWorkerFile, workers);
 
-  for (int back = 1; back <= 12; ++back) {
-    const Date month{1, (kCompetence.month - back + 23) % 12 + 1,
-                     kCompetence.year - (back >= kCompetence.month ? 1 : 0)};
-    std::string file;
-    for (int n = 1; n <= gWorkers; ++n) {
-      StoredReceipt r;
-      r.workerKey = bench::WorkerCode(n);
-      r.paymentDate = {5, month.month % 12 + 1, month.year + (month.month == 12)};
-      r.baseSalary = Salary(n);
-      r.entries = {StoredEntry(kEarning, 1, "1", Salary(n)),
-                   StoredEntry(kDeduction, 500, "", Salary(n) * 0.09),
-                   StoredEntry(kDeduction, 540, "", Salary(n) * 0.05)};
-      file += ReceiptRecord(r);
-    }
-    bench::WriteBytes(ReceiptFileName(month), file);
-  }
+  bench::WriteTwelveMonthsBefore(kCompetence, gWorkers, Salary);
 }
 
 // Bytes the kernel saw this process read, from /proc/self/io.
