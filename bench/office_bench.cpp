@@ -7,7 +7,9 @@
 // which includes everything else that reads).
 //   generate   the month for all employers in one run (GenerateReceipts)
 //   save       "Salvar" of a new worker of employer 00007 in BOX201
-//   list       the worker list of employer 00007 (WorkerLines)
+//   list       the worker list of employer 00007 (WorkerLines), twice: the
+//              first scans the worker file and writes its sidecar index,
+//              the second reads the index and the employer's records
 // On a file server every open and listing is a round trip and every byte
 // crosses the network, so the counts matter more than the local times.
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "bench/payroll_folder.h"
 #include "bench/payroll_records.h"
@@ -123,6 +126,11 @@ int main(int argc, char** argv) {
     return OpenWorkerDialog(nullptr, s, nullptr) == 1 ? std::string("saved")
                                                       : std::string("NOT SAVED");
   });
-  Measure("list", [&] { return std::to_string(WorkerLines(s, "").size()) + " lines"; });
+  // The worker file must have been still for 2 s before its sidecar index
+  // is written: the first list scans it and writes the index, the second
+  // reads the index and the employer's records alone.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  Measure("list", [&] { return std::to_string(WorkerLines(s, "").size()) + " lines (scan)"; });
+  Measure("list", [&] { return std::to_string(WorkerLines(s, "").size()) + " lines (index)"; });
   return 0;
 }

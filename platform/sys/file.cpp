@@ -30,6 +30,7 @@ int OpenRetrying(const std::string& path, int flags) {
   do {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) CountOpen();
   return fd;
 }
 
@@ -64,7 +65,6 @@ File File::Open(const std::string& path, int flags, Mode mode) {
     f.error_ = errno;
     return f;
   }
-  CountOpen();
   // Only a read-only open succeeds on a folder.
   struct stat st;
   if (mode == Mode::Read && ::fstat(f.fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -162,6 +162,24 @@ size_t File::Read(void* data, size_t size) {
     readLen_ = static_cast<size_t>(got);
     if (got == 0) break;
   }
+  return done;
+}
+
+size_t File::ReadAt(int64_t offset, void* data, size_t size) {
+  if (fd_ < 0 || offset < 0 || !FlushWrites()) return 0;
+  char* out = static_cast<char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t got = ::pread(fd_, out + done, size - done, offset + static_cast<int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got < 0) Fail(errno);
+      break;
+    }
+    CountBytesRead(got);
+    done += static_cast<size_t>(got);
+  }
+  pos_ = offset + static_cast<int64_t>(done);
   return done;
 }
 

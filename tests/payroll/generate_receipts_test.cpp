@@ -260,7 +260,8 @@ TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
 
 // A run over several employers reads the worker file, each employer and the
 // missing settings file once: more workers add only their receipts' appends
-// (one open of the month's file each), and the folder is listed as often
+// (two opens of the month's file each: the look for another writer and the
+// append), and the folder is listed as often
 // with 25 workers as with 5.
 TEST_F(GenerateReceiptsTest, AnOfficeRunReadsEachRegisterOnce) {
   test::WriteFileBytes(kEmployerFile,
@@ -284,7 +285,7 @@ TEST_F(GenerateReceiptsTest, AnOfficeRunReadsEachRegisterOnce) {
   const auto [manyGenerated, many] = run();
   EXPECT_EQ(manyGenerated, 23);
   EXPECT_EQ(many.listings, few.listings);
-  EXPECT_LE(many.opens - few.opens, 20);
+  EXPECT_LE(many.opens - few.opens, 2 * 20);
 }
 
 // Month 13 holds the thirteenth salary alone, taxed apart from the month's
