@@ -54,13 +54,14 @@ void WriteOffice() {
   bench::WritePayrollFolder();
   std::string employers;
   for (int e = 1; e <= gEmployers; ++e)
-    employers += test::BuildRecord(EmployerRegister(), {{0, bench::WorkerCode(e)},
-                                                        {1, "EMPREGADOR " + bench::WorkerCode(e)}});
+    employers += test::BuildRecord(
+        EmployerRegister(), {{0, bench::WorkerCode(e)}, {1, "EMPREGADOR " + bench::WorkerCode(e)}});
   bench::WriteBytes(kEmployerFile, employers);
 
   std::string workers;
   for (int n = 1; n <= gWorkers; ++n)
-    workers += bench::SalariedWorker(n, EmployerOf(n), Salary(n), {StoredEntry(kEarning, 1, "1", Salary(n))});
+    workers += bench::SalariedWorker(n, EmployerOf(n), Salary(n),
+                                     {StoredEntry(kEarning, 1, "1", Salary(n))});
   bench::WriteBytes(kWorkerFile, workers);
 
   bench::WriteTwelveMonthsBefore(kCompetence, gWorkers, Salary);
@@ -87,9 +88,8 @@ void Measure(const char* name, Action action) {
   const sys::IoCounters used = sys::ReadIoCounters() - before;
   const long long kernel = KernelBytesRead() - kernelBefore;
   std::printf("%-9s %10.2f ms %9lld opens %12lld bytes read %7lld listings %12lld rchar  %s\n",
-              name, ms, static_cast<long long>(used.opens),
-              static_cast<long long>(used.bytesRead), static_cast<long long>(used.listings),
-              kernel, what.c_str());
+              name, ms, static_cast<long long>(used.opens), static_cast<long long>(used.bytesRead),
+              static_cast<long long>(used.listings), kernel, what.c_str());
 }
 
 }  // namespace

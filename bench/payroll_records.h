@@ -36,11 +36,10 @@ inline void WriteTwelveMonthsBefore(const tv::Date& competence, int workers,
                                     double (*salary)(int)) {
   using tv::test::StoredEntry;
   for (int back = 1; back <= 12; ++back) {
-    const tv::Date month =
-        competence.month == tv::kThirteenthMonth
-            ? tv::Date{1, tv::kThirteenthMonth - back, competence.year}
-            : tv::Date{1, (competence.month - back + 23) % 12 + 1,
-                       competence.year - (back >= competence.month ? 1 : 0)};
+    const tv::Date month = competence.month == tv::kThirteenthMonth
+                               ? tv::Date{1, tv::kThirteenthMonth - back, competence.year}
+                               : tv::Date{1, (competence.month - back + 23) % 12 + 1,
+                                          competence.year - (back >= competence.month ? 1 : 0)};
     std::string file;
     for (int n = 1; n <= workers; ++n) {
       tv::StoredReceipt r;

@@ -137,17 +137,9 @@ size_t File::Read(void* data, size_t size) {
       pos_ += n;
       continue;
     }
-    if (size - done >= kBufferSize) {
-      ssize_t got = ::pread(fd_, out + done, size - done, pos_);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        if (got < 0) Fail(errno);
-        break;
-      }
-      CountBytesRead(got);
-      done += static_cast<size_t>(got);
-      pos_ += got;
-      continue;
+    if (size - done >= kBufferSize) {  // the rest, or all up to the end of the file
+      done += ReadAt(pos_, out + done, size - done);
+      break;
     }
     readBuf_.resize(kBufferSize);
     ssize_t got = ::pread(fd_, readBuf_.data(), kBufferSize, pos_);

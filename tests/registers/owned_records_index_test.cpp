@@ -86,7 +86,9 @@ TEST_F(OwnedRecordsIndexTest, ABadSidecarGivesTheSameLinesAsAScan) {
          });
        }},
       {"a worker appended",
-       [] { test::WriteFileBytes(kWorkerFile, test::FileBytes(kWorkerFile) + Worker("20000", "00001")); }},
+       [] {
+         test::WriteFileBytes(kWorkerFile, test::FileBytes(kWorkerFile) + Worker("20000", "00001"));
+       }},
       {"a worker deleted",
        [] {
          std::string bytes = test::FileBytes(kWorkerFile);
@@ -104,7 +106,8 @@ TEST_F(OwnedRecordsIndexTest, ABadSidecarGivesTheSameLinesAsAScan) {
          bytes[3] = '9';
          test::WriteFileBytes(kSidecar, bytes);
        }},
-      {"the sidecar of another file", [] { test::WriteFileBytes(kSidecar, "TVX1 2000 874 10 0 0 0 0 0\n"); }},
+      {"the sidecar of another file",
+       [] { test::WriteFileBytes(kSidecar, "TVX1 2000 874 10 0 0 0 0 0\n"); }},
       {"the sidecar deleted", [] { std::filesystem::remove(kSidecar); }},
   };
   for (const auto& c : cases) {
