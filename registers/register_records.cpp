@@ -50,8 +50,7 @@ void ForEachOwnedRecord(const RegisterDef& def, const std::string& ownerKey, int
     std::string record(static_cast<size_t>(L), ' ');
     for (long n = 0; n < index.Count(); ++n) {
       if (!index.Live(n) || !SameKey(index.Column(n), owned.Key())) continue;
-      if (file.ReadAt(static_cast<int64_t>(n) * L, record.data(), record.size()) !=
-              record.size() ||
+      if (file.ReadAt(static_cast<int64_t>(n) * L, record.data(), record.size()) != record.size() ||
           record.back() == kDeletedMark)
         continue;
       if (!pass(RecordView{n, record})) return;
