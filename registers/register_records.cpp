@@ -43,8 +43,9 @@ void ForEachOwnedRecord(const RegisterDef& def, const std::string& ownerKey, int
   };
   if (def.ownerWidth <= 0) return ForEachRecord(def, pass);
   const int L = def.recordLength;
-  ColumnIndex index(def.file, L, {def.ownerOffset, def.ownerWidth});
   sys::File file = OpenForRead(def.file);
+  if (!file) return;  // a missing file has no records
+  ColumnIndex index(def.file, L, {def.ownerOffset, def.ownerWidth});
   if (index.Load()) {
     // The sidecar names the candidates; each is read and checked again.
     std::string record(static_cast<size_t>(L), ' ');
