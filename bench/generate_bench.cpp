@@ -29,6 +29,7 @@
 #include <string>
 
 #include "bench/payroll_folder.h"
+#include "bench/payroll_records.h"
 #include "bench/scratch_folder.h"
 #include "payroll/averages/thirteenth_salary.h"
 #include "payroll/generator/generate_receipts.h"
@@ -105,39 +106,12 @@ void WriteDataFolder() {
   bench::WritePayrollFolder();
 
   std::string workers;
-  for (int n = 1; n <= gWorkers; ++n) {
-    const std::string block = WriteEntries({Salary(n), FixedEntries(n)});
-    workers +=
-        test::BuildRecord(WorkerRegister(), {{kWorkerCode, bench::WorkerCode(n)},
-                                             {kWorkerName, "TRABALHADOR " + bench::WorkerCode(n)},
-                                             {kWorkerEmployer, "00001"},
-                                             {68, "01/01/2020"},
-                                             {81, "101"},
-                                             {kWorkerSalaryType, "1"},
-                                             {kWorkerBaseSalary, block.substr(0, 18)},
-                                             {kWorkerFixedEntries, block.substr(18, 601)}});
-  }
+  for (int n = 1; n <= gWorkers; ++n)
+    workers += bench::SalariedWorker(n, "00001", Salary(n), FixedEntries(n));
   bench::WriteBytes(kWorkerFile, workers);
   if (gRegisters) WriteWorkerRegisters();
 
-  for (int back = 1; back <= 12; ++back) {
-    const Date month = gCompetence.month == kThirteenthMonth
-                           ? Date{1, kThirteenthMonth - back, gCompetence.year}
-                           : Date{1, (gCompetence.month - back + 23) % 12 + 1,
-                                  gCompetence.year - (back >= gCompetence.month ? 1 : 0)};
-    std::string file;
-    for (int n = 1; n <= gWorkers; ++n) {
-      StoredReceipt r;
-      r.workerKey = bench::WorkerCode(n);
-      r.paymentDate = {5, month.month % 12 + 1, month.year + (month.month == 12)};
-      r.baseSalary = Salary(n);
-      r.entries = {StoredEntry(kEarning, 1, "1", Salary(n)),
-                   StoredEntry(kDeduction, 500, "", Salary(n) * 0.09),
-                   StoredEntry(kDeduction, 540, "", Salary(n) * 0.05)};
-      file += ReceiptRecord(r);
-    }
-    bench::WriteBytes(ReceiptFileName(month), file);
-  }
+  bench::WriteTwelveMonthsBefore(gCompetence, gWorkers, Salary);
 }
 
 struct Parts {

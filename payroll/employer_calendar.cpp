@@ -25,12 +25,17 @@ std::string Text(const std::string& record, FieldAt f) {
 }  // namespace
 
 EmployerCalendar ReadEmployerCalendar(long n) {
-  EmployerCalendar calendar;
   sys::File file = OpenForRead(kEmployerFile);
   std::string record(kEmployerLength, ' ');
   if (n < 0 || !file || !file.Seek(static_cast<int64_t>(n) * kEmployerLength) ||
-      file.Read(record.data(), kEmployerLength) != kEmployerLength || record.back() == kDeletedMark)
-    return calendar;
+      file.Read(record.data(), kEmployerLength) != kEmployerLength)
+    return {};
+  return EmployerCalendarOf(record);
+}
+
+EmployerCalendar EmployerCalendarOf(const std::string& record) {
+  EmployerCalendar calendar;
+  if (record.size() != kEmployerLength || record.back() == kDeletedMark) return calendar;
   calendar.municipalityName = Text(record, kMunicipality);
   calendar.uf = Text(record, kUf);
   calendar.dsrOption = static_cast<int>(LeadingInteger(Text(record, kDsrOption)));

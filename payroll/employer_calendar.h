@@ -17,5 +17,8 @@ struct EmployerCalendar {
 // The IBGE code is the one of the municipality table for the record's
 // municipality name and state.
 EmployerCalendar ReadEmployerCalendar(long n);
+// The same from an employer record read before (its 1000 bytes; anything
+// shorter counts as no employer).
+EmployerCalendar EmployerCalendarOf(const std::string& record);
 
 }  // namespace tv

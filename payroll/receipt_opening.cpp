@@ -1,6 +1,7 @@
 #include "payroll/receipt_opening.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "payroll/pay_item_codes.h"
 #include "payroll/receipt/context_reader.h"
@@ -27,9 +28,16 @@ bool FindStored(ui::Window* owner, const ReceiptModel& m, StoredReceipt& stored,
 bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
                  const Date& competence, int type, OpenedReceipt& opened,
                  const WorkerRegisters* registers) {
+  return OpenReceipt(
+      owner, m,
+      ReadCalculationContext(employer, worker, competence, kSalaryReceiptCalculation, registers),
+      type, opened);
+}
+
+bool OpenReceipt(ui::Window* owner, ReceiptModel& m, CalculationContext context, int type,
+                 OpenedReceipt& opened) {
   opened = {};
-  m.context =
-      ReadCalculationContext(employer, worker, competence, kSalaryReceiptCalculation, registers);
+  m.context = std::move(context);
   m.type = type;
   m.paymentDate = {};
   m.entries.clear();

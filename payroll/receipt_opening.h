@@ -24,6 +24,10 @@ struct OpenedReceipt {
 bool OpenReceipt(ui::Window* owner, ReceiptModel& m, long employer, long worker,
                  const Date& competence, int type, OpenedReceipt& opened,
                  const WorkerRegisters* registers = nullptr);
+// The same over a context made before (a run builds it from what it read
+// once).
+bool OpenReceipt(ui::Window* owner, ReceiptModel& m, CalculationContext context, int type,
+                 OpenedReceipt& opened);
 
 // Adds fixed pay items to the model: each amount is computed again from the
 // item, its reference and the model's base salary; an item whose

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "store/column_index.h"
 #include "store/field_text.h"
 #include "store/record_scan.h"
 #include "text/numbers.h"
@@ -35,11 +36,38 @@ void ForEachOwnedRecord(const RegisterDef& def, const std::string& ownerKey, int
                         const std::function<bool(const RecordView&)>& visit) {
   const OwnerFilter owned(def, ownerKey);
   const std::string kindText = std::to_string(kind);
-  ForEachRecord(def, [&](const RecordView& r) {
+  const auto pass = [&](const RecordView& r) {
     if (!owned(r)) return true;
     if (def.kindField >= 0 && r.Field(def, def.kindField) != kindText) return true;
     return visit(r);
+  };
+  if (def.ownerWidth <= 0) return ForEachRecord(def, pass);
+  const int L = def.recordLength;
+  sys::File file = OpenForRead(def.file);
+  if (!file) return;  // a missing file has no records
+  ColumnIndex index(def.file, L, {def.ownerOffset, def.ownerWidth});
+  if (index.Load()) {
+    // The sidecar names the candidates; each is read and checked again.
+    std::string record(static_cast<size_t>(L), ' ');
+    for (long n = 0; n < index.Count(); ++n) {
+      if (!index.Live(n) || !SameKey(index.Column(n), owned.Key())) continue;
+      if (file.ReadAt(static_cast<int64_t>(n) * L, record.data(), record.size()) != record.size() ||
+          record.back() == kDeletedMark)
+        continue;
+      if (!pass(RecordView{n, record})) return;
+    }
+    return;
+  }
+  index.Start();
+  bool whole = true;
+  ForEachRecord(file, L, [&](const char* record, long n) {
+    index.Note(record);
+    if (record[L - 1] == kDeletedMark || pass(RecordView{n, std::string_view(record, L)}))
+      return true;
+    whole = false;
+    return false;
   });
+  if (whole) index.Finish();
 }
 
 std::string RecordOwner(const RegisterDef& def, const RecordView& r) {

@@ -9,6 +9,7 @@
 #include "payroll/generator/worker_roster.h"
 #include "payroll/pay_item_codes.h"
 #include "payroll/receipt/calculation_context.h"
+#include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/item_value.h"
 #include "payroll/receipt/payment_date.h"
 #include "payroll/receipt/previous_amounts.h"
@@ -18,6 +19,7 @@
 #include "payroll/receipt_opening.h"
 #include "platform/ui/message_box.h"
 #include "store/data_folder_gates.h"
+#include "registers/settings_register.h"
 
 namespace tv {
 namespace {
@@ -57,9 +59,13 @@ class Generator {
     }
     registers_ = WorkerRegisters::Read();
     std::vector<std::pair<const EmployerChoice*, WorkerRow>> workers;
-    for (const EmployerChoice& e : in_.employers)
-      for (WorkerRow& w : ReadEmployerWorkers(e.key))
-        if (WorksInCompetence(w, in_.competence)) workers.emplace_back(&e, std::move(w));
+    std::vector<std::string> keys;
+    for (const EmployerChoice& e : in_.employers) keys.push_back(e.key);
+    std::vector<std::vector<WorkerRow>> rows = ReadWorkersOfEmployers(keys, true);
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (WorkerRow& w : rows[i])
+        if (WorksInCompetence(w, in_.competence))
+          workers.emplace_back(&in_.employers[i], std::move(w));
     if (!IndexImports(workers)) {
       result_.refused = true;
       return result_;
@@ -99,8 +105,10 @@ class Generator {
     ReceiptModel& m = model_;
     OpenedReceipt opened;
     const int type = ContentReceiptType(in_.content);
-    if (!OpenReceipt(owner_, m, employer.record, worker.record, in_.competence, type, opened,
-                     &registers_)) {
+    if (!OpenReceipt(owner_, m,
+                     ContextOfWorker(EmployerOf(employer.record), worker.bytes, automatic_,
+                                     in_.competence, kSalaryReceiptCalculation, &registers_),
+                     type, opened)) {
       Fail("Erro ao ler o recibo do trabalhador " + worker.key + ".");
       return SaveOutcome::kSaved;
     }
@@ -135,6 +143,13 @@ class Generator {
       ++result_.failed;
     }
     return outcome;
+  }
+
+  // The employer's part of the contexts, read the first time it comes up.
+  const EmployerPart& EmployerOf(long record) {
+    auto it = employers_.find(record);
+    if (it == employers_.end()) it = employers_.emplace(record, ReadEmployerPart(record)).first;
+    return it->second;
   }
 
   // Files the import lines by worker. False after naming the first line whose
@@ -179,6 +194,8 @@ class Generator {
   PayItemCatalog items_ = LoadPayItemCatalog();
   ReceiptHistory history_;
   WorkerRegisters registers_;  // dependants, alimony, loans and leaves, read once
+  bool automatic_ = AutomaticCalculations();
+  std::map<long, EmployerPart> employers_;  // by employer record
   std::map<std::string, std::vector<const ImportLine*>> imports_;  // by ImportWorkerKey
   ReceiptFileWriter writer_{in_.competence};
   ReceiptModel model_;

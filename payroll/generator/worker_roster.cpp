@@ -1,5 +1,8 @@
 #include "payroll/generator/worker_roster.h"
 
+#include <map>
+#include <utility>
+
 #include "payroll/receipt/calculation_context.h"
 #include "platform/ui/utf8.h"
 #include "registers/worker_register.h"
@@ -23,14 +26,20 @@ std::string Field(const char* record, int field) {
 
 }  // namespace
 
-std::vector<WorkerRow> ReadEmployerWorkers(const std::string& employerKey) {
-  std::vector<WorkerRow> rows;
-  if (Trim(employerKey).empty()) return rows;
-  const std::string owner = Trim(employerKey);
+std::vector<std::vector<WorkerRow>> ReadWorkersOfEmployers(
+    const std::vector<std::string>& employerKeys, bool keepRecords) {
+  std::vector<std::vector<WorkerRow>> rows(employerKeys.size());
+  std::map<std::string, std::vector<size_t>> positions;  // trimmed key -> places in employerKeys
+  for (size_t i = 0; i < employerKeys.size(); ++i) {
+    const std::string key = Trim(employerKeys[i]);
+    if (!key.empty()) positions[key].push_back(i);
+  }
+  if (positions.empty()) return rows;
   sys::File file = OpenForRead(kWorkerFile);
   ForEachRecord(file, kWorkerRecordLength, [&](const char* record, long n) {
     if (record[kWorkerRecordLength - 1] == kDeletedMark) return true;
-    if (Trim(Field(record, kWorkerEmployer)) != owner) return true;
+    const auto owner = positions.find(Trim(Field(record, kWorkerEmployer)));
+    if (owner == positions.end()) return true;
     WorkerRow w;
     w.record = n;
     w.key = TrimRight(ui::Utf8Prefix(Field(record, kWorkerCode), kWorkerKeyLength));
@@ -40,10 +49,15 @@ std::vector<WorkerRow> ReadEmployerWorkers(const std::string& employerKey) {
     w.leaving = ParseDate(Field(record, kWorkerLeaving));
     w.salaryUnit = static_cast<int>(LeadingInteger(Field(record, kWorkerSalaryType)));
     w.fixed = ReadEntries(std::string(record + kWorkerEntryBlockOffset, kEntryBlockLength), 0);
-    rows.push_back(std::move(w));
+    if (keepRecords) w.bytes.assign(record, kWorkerRecordLength);
+    for (size_t i : owner->second) rows[i].push_back(w);
     return true;
   });
   return rows;
+}
+
+std::vector<WorkerRow> ReadEmployerWorkers(const std::string& employerKey) {
+  return std::move(ReadWorkersOfEmployers({employerKey}).front());
 }
 
 std::string WorkerLine(const WorkerRow& w) { return PadRight(w.key, kWorkerKeyLength) + " - " + w.name; }

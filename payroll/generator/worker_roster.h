@@ -1,5 +1,5 @@
 #pragma once
-// The workers of one employer, read from the worker file in one pass: what
+// The workers of one employer or several, read from the worker file in one pass: what
 // the generator, the receipt dialog and the salary increase list.
 #include <string>
 #include <vector>
@@ -17,11 +17,17 @@ struct WorkerRow {
   Date leaving;      // field 100
   int salaryUnit = 0;
   EntryBlock fixed;  // the base salary and the fixed pay items
+  std::string bytes;  // the whole record, when asked for
 };
 
 // The live workers whose employer key (field 66) is `employerKey`, in file
 // order.
 std::vector<WorkerRow> ReadEmployerWorkers(const std::string& employerKey);
+// The same for several employers in one pass over the worker file: one list
+// per key, in the order of `employerKeys`; with `keepRecords` each row holds
+// its whole record.
+std::vector<std::vector<WorkerRow>> ReadWorkersOfEmployers(
+    const std::vector<std::string>& employerKeys, bool keepRecords = false);
 
 // The combo or list line of a worker: "%-10s - %s" of key and name.
 std::string WorkerLine(const WorkerRow& w);

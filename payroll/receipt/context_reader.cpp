@@ -9,6 +9,7 @@
 #include "registers/employer_register.h"
 #include "registers/settings_register.h"
 #include "registers/worker_register.h"
+#include "store/field_text.h"
 #include "store/record_file.h"
 #include "text/numbers.h"
 #include "text/text_helpers.h"
@@ -27,28 +28,36 @@ constexpr int kWorkerLeaving = 100;
 constexpr int kWorkerAcquisitionStart = 96;
 constexpr size_t kWorkerKeyLength = 10;
 
-// ReadEmployerField or ReadWorkerField.
-using FieldReader = bool (*)(ui::Window*, sys::File*, long, std::string&, int, int);
-
-// The fields of one record, through one open file.
+// The fields of one record read before; those beyond its end are empty.
 class RecordFields {
  public:
-  RecordFields(const char* file, FieldReader read, long n)
-      : file_(OpenForRead(file)), read_(read), n_(n) {}
+  RecordFields(const std::string& record, const RegisterDef& def)
+      : record_(record), widths_(def.Widths()) {}
 
-  std::string Text(int field) {
-    std::string text;
-    if (file_ && n_ >= 0) read_(nullptr, &file_, n_, text, field, 0);
-    return text;
+  std::string Text(int field) const {
+    if (field < 0 || field >= widths_.count || widths_[field] < 0) return {};
+    const size_t offset = static_cast<size_t>(widths_.OffsetOf(field));
+    const size_t width = static_cast<size_t>(widths_[field]);
+    if (offset + width > record_.size()) return {};
+    return FieldText(record_.data() + offset, width);
   }
-  int Number(int field) { return static_cast<int>(LeadingInteger(Text(field))); }
-  Date DateOf(int field) { return ParseDate(Text(field)); }
+  int Number(int field) const { return static_cast<int>(LeadingInteger(Text(field))); }
+  Date DateOf(int field) const { return ParseDate(Text(field)); }
 
  private:
-  sys::File file_;
-  FieldReader read_;
-  long n_;
+  const std::string& record_;
+  FieldWidths widths_;
 };
+
+// Record n of a register's file in one read: shorter when the file ends
+// inside it, empty when there is none.
+std::string ReadRecord(const RegisterDef& def, long n) {
+  std::string record(static_cast<size_t>(def.recordLength), ' ');
+  sys::File file = OpenForRead(def.file);
+  if (n < 0 || !file || !file.Seek(static_cast<int64_t>(n) * def.recordLength)) return {};
+  record.resize(file.Read(record.data(), record.size()));
+  return record;
+}
 
 void SetDependantCounts(CalculationContext& c, const std::vector<Dependant>& dependants) {
   const DependantCounts counts = CountDependants(dependants, c.competence);
@@ -79,21 +88,41 @@ void FillFromFiles(CalculationContext& c) {
 
 CalculationContext ReadCalculationContext(long employer, long worker, const Date& competence,
                                           int kind, const WorkerRegisters* registers) {
+  return ContextOfWorker(ReadEmployerPart(employer), ReadWorkerRecord(worker),
+                         AutomaticCalculations(), competence, kind, registers);
+}
+
+EmployerPart ReadEmployerPart(long employer) {
+  const std::string record = ReadRecord(EmployerRegister(), employer);
+  const RecordFields e(record, EmployerRegister());
+  EmployerPart part;
+  part.classTrib = e.Number(kEmployerTaxClass);
+  part.fpas = e.Number(kEmployerFpas);
+  part.roundingOption = e.Number(kEmployerRoundingOption);
+  part.paymentOption = e.Number(kEmployerPaymentOption);
+  const EmployerCalendar calendar = EmployerCalendarOf(record);
+  part.dsrOption = calendar.dsrOption;
+  part.municipality = calendar.municipality;
+  return part;
+}
+
+std::string ReadWorkerRecord(long worker) { return ReadRecord(WorkerRegister(), worker); }
+
+CalculationContext ContextOfWorker(const EmployerPart& employer, const std::string& workerRecord,
+                                   bool automatic, const Date& competence, int kind,
+                                   const WorkerRegisters* registers) {
   CalculationContext c;
   c.kind = kind;
   c.competence = competence;
-  c.automatic = AutomaticCalculations();
+  c.automatic = automatic;
+  c.classTrib = employer.classTrib;
+  c.fpas = employer.fpas;
+  c.roundingOption = employer.roundingOption;
+  c.paymentOption = employer.paymentOption;
+  c.dsrOption = employer.dsrOption;
+  c.municipality = employer.municipality;
 
-  RecordFields e(kEmployerFile, ReadEmployerField, employer);
-  c.classTrib = e.Number(kEmployerTaxClass);
-  c.fpas = e.Number(kEmployerFpas);
-  c.roundingOption = e.Number(kEmployerRoundingOption);
-  c.paymentOption = e.Number(kEmployerPaymentOption);
-  const EmployerCalendar calendar = ReadEmployerCalendar(employer);
-  c.dsrOption = calendar.dsrOption;
-  c.municipality = calendar.municipality;
-
-  RecordFields w(kWorkerFile, ReadWorkerField, worker);
+  const RecordFields w(workerRecord, WorkerRegister());
   const std::string code = w.Text(kWorkerCode);
   c.workerKey = TrimRight(ui::Utf8Prefix(code, kWorkerKeyLength));
   c.admission = w.DateOf(kWorkerAdmission);

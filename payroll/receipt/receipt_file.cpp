@@ -259,6 +259,9 @@ ReceiptWrite ReceiptFileWriter::Write(ui::Window* owner, const StoredReceipt& re
       return ReceiptWrite::kFailed;
     }
     index_.emplace(key, n);
+    // The gate kept other appends out since the records were read: the new
+    // one is the next record, filed without reading the file again.
+    if (n == scanned_) ++scanned_;
     return ReceiptWrite::kWritten;
   }
   return ReceiptWrite::kChangedElsewhere;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/sys/io_counters.h"
+
 namespace tv::sys {
 namespace {
 
@@ -30,6 +32,7 @@ int OpenRetrying(const std::string& path, int flags) {
   do {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
   } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) CountOpen();
   return fd;
 }
 
@@ -150,16 +153,9 @@ size_t File::Read(void* data, size_t size) {
       pos_ += n;
       continue;
     }
-    if (size - done >= kBufferSize) {
-      ssize_t got = ::pread(fd_, out + done, size - done, pos_);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        if (got < 0) Fail(errno);
-        break;
-      }
-      done += static_cast<size_t>(got);
-      pos_ += got;
-      continue;
+    if (size - done >= kBufferSize) {  // the rest, or all up to the end of the file
+      done += ReadAt(pos_, out + done, size - done);
+      break;
     }
     readBuf_.resize(kBufferSize);
     ssize_t got = ::pread(fd_, readBuf_.data(), kBufferSize, pos_);
@@ -169,10 +165,29 @@ size_t File::Read(void* data, size_t size) {
       readLen_ = 0;
       break;
     }
+    CountBytesRead(got);
     readStart_ = pos_;
     readLen_ = static_cast<size_t>(got);
     if (got == 0) break;
   }
+  return done;
+}
+
+size_t File::ReadAt(int64_t offset, void* data, size_t size) {
+  if (fd_ < 0 || offset < 0 || !FlushWrites()) return 0;
+  char* out = static_cast<char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t got = ::pread(fd_, out + done, size - done, offset + static_cast<int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got < 0) Fail(errno);
+      break;
+    }
+    CountBytesRead(got);
+    done += static_cast<size_t>(got);
+  }
+  pos_ = offset + static_cast<int64_t>(done);
   return done;
 }
 

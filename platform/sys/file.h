@@ -65,6 +65,10 @@ class File {
   // Bytes read: fewer than asked at the end of the file or on an error.
   // Requests of a buffer's size or more go straight to the caller's memory.
   size_t Read(void* data, size_t size);
+  // The bytes at `offset` in one read of the file, leaving the read-ahead
+  // alone: for records picked here and there. Fewer at the end of the file
+  // or on an error; the position moves past them.
+  size_t ReadAt(int64_t offset, void* data, size_t size);
   // Forgets the bytes read ahead, so that the next read sees what other
   // handles wrote or cut meanwhile.
   void DiscardReadAhead() { readLen_ = 0; }

@@ -39,6 +39,15 @@ int64_t ModifiedTime(const std::string& path) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat st;
+  if (!Stat(path, st)) return {};
+  return {static_cast<int64_t>(st.st_size),
+          static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+          static_cast<int64_t>(st.st_ino)};
+}
+
 bool IsReadOnly(const std::string& path) {
   struct stat st;
   return Stat(path, st) && (st.st_mode & kWriteBits) == 0;

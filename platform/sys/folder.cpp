@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/sys/file_attributes.h"
+#include "platform/sys/io_counters.h"
 
 namespace tv::sys {
 namespace {
@@ -87,6 +88,7 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
   std::vector<FolderEntry> entries;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return entries;
+  CountListing();
   while (struct dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
     if (name == "." || name == ".." || !MatchesMask(name, mask, sensitivity)) continue;

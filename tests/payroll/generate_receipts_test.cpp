@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "payroll/receipt/context_reader.h"
 #include "payroll/receipt/recalculate_receipt.h"
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt/worker_registers.h"
 #include "payroll/receipt_opening.h"
 #include "payroll/stored_entries.h"
+#include "platform/sys/io_counters.h"
 #include "registers/employer_register.h"
 #include "registers/worker_register.h"
 #include "store/data_folder.h"
@@ -262,6 +266,36 @@ TEST_F(GenerateReceiptsTest, RegistersReadOnceGiveWhatEachWorkerReadsAlone) {
     RecalculateReceipt(alone, kRecalculate);
     EXPECT_EQ(generated, EntryLines(alone.entries));
   }
+}
+
+// A run over several employers reads the worker file, each employer and the
+// missing settings file once: more workers add only their receipts' appends
+// (two opens of the month's file each: the look for another writer and the
+// append), and the folder is listed as often
+// with 25 workers as with 5.
+TEST_F(GenerateReceiptsTest, AnOfficeRunReadsEachRegisterOnce) {
+  test::WriteFileBytes(kEmployerFile,
+                       test::FileBytes(kEmployerFile) +
+                           test::BuildRecord(EmployerRegister(), {{kEmployerCode, "00002"}}));
+  in_.employers = {{0, "00001"}, {1, "00002"}};
+  in_.existing = kDiscardExisting;
+  const auto run = [&] {
+    std::remove("R61/202503.DAT");
+    const sys::IoCounters before = sys::ReadIoCounters();
+    const GeneratorResult result = GenerateReceipts(nullptr, in_, nullptr);
+    return std::make_pair(result.generated, sys::ReadIoCounters() - before);
+  };
+  const auto [fewGenerated, few] = run();
+  EXPECT_EQ(fewGenerated, 3);  // 00001, 00003 and 00005 of the other employer
+  std::string more;
+  for (int n = 10; n < 30; ++n)
+    more += test::SalariedWorkerRecord("000" + std::to_string(n), n % 2 ? "00001" : "00002", 1800,
+                                       "01/01/2020");
+  test::WriteFileBytes(kWorkerFile, test::FileBytes(kWorkerFile) + more);
+  const auto [manyGenerated, many] = run();
+  EXPECT_EQ(manyGenerated, 23);
+  EXPECT_EQ(many.listings, few.listings);
+  EXPECT_LE(many.opens - few.opens, 2 * 20);
 }
 
 // Month 13 holds the thirteenth salary alone, taxed apart from the month's
