@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "efiles/whole_file.h"
+#include "efiles/source_records.h"
+#include "store/whole_file.h"
 #include "payroll/pay_item_list.h"
 #include "payroll/receipt/receipt_bases.h"
 #include "payroll/receipt/receipt_file.h"
@@ -20,7 +21,6 @@ namespace tv {
 namespace {
 
 constexpr char kCaption[] = "FGTS";
-constexpr int kWorkerCpf = 18;
 constexpr int kWorkerCategory = 81;
 
 std::string RightZeroFilled(std::string text, size_t width) {

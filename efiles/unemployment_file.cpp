@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "efiles/whole_file.h"
+#include "efiles/source_records.h"
+#include "store/whole_file.h"
 #include "platform/ui/message_box.h"
 #include "registers/employer_register.h"
 #include "registers/job_title_register.h"

@@ -15,7 +15,6 @@
 namespace tv {
 namespace {
 
-constexpr int kWorkerCpf = 18;
 constexpr int kWorkerBirth = 29;
 constexpr int kWorkerCategory = 81;
 

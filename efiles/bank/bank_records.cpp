@@ -3,12 +3,12 @@
 namespace tv {
 namespace {
 
-constexpr FieldFormat N = FieldFormat::Numeric;
-constexpr FieldFormat X = FieldFormat::Alpha;
+constexpr BankFieldFormat N = BankFieldFormat::Numeric;
+constexpr BankFieldFormat X = BankFieldFormat::Alpha;
 
 // The first ten fields of both headers, then `rest`.
-std::vector<LayoutField> Header(std::vector<LayoutField> rest) {
-  std::vector<LayoutField> f = {
+std::vector<BankField> Header(std::vector<BankField> rest) {
+  std::vector<BankField> f = {
       {"kind", 1, 1, X, "=A"},
       {"operation", 2, 1, N, "=1"},
       {"agreement", 3, 20, X, "bank field 27"},
@@ -23,7 +23,7 @@ std::vector<LayoutField> Header(std::vector<LayoutField> rest) {
   return f;
 }
 
-const RecordLayout kHeaderCaixa{"header 104", kBankLineLength,
+const BankRecordLayout kHeaderCaixa{"header 104", kBankLineLength,
                                 Header({{"agency", 99, 4, N, "bank field 2"},
                                  {"accountOperation", 103, 3, N, "bank field 8"},
                                  {"account", 106, 8, N, "bank field 6"},
@@ -34,10 +34,10 @@ const RecordLayout kHeaderCaixa{"header 104", kBankLineLength,
                                  {"zeros", 144, 6, N, "=0"},
                                  {"blank2", 150, 1, X, "="}})};
 
-const RecordLayout kHeaderOther{"header", kBankLineLength,
+const BankRecordLayout kHeaderOther{"header", kBankLineLength,
                                 Header({{"blank", 99, 52, X, "="}})};
 
-const RecordLayout kDetailCaixa{"detail 104", kBankLineLength,
+const BankRecordLayout kDetailCaixa{"detail 104", kBankLineLength,
                                 {{"kind", 1, 1, X, "=E"},
                                  {"worker", 2, 25, X, "worker field 0"},
                                  {"agency", 27, 4, N, "worker field 61"},
@@ -53,7 +53,7 @@ const RecordLayout kDetailCaixa{"detail 104", kBankLineLength,
                                  {"sequence", 144, 6, N, "detail's number from 1"},
                                  {"movement", 150, 1, N, "movement code"}}};
 
-const RecordLayout kDetailOther{"detail", kBankLineLength,
+const BankRecordLayout kDetailOther{"detail", kBankLineLength,
                                 {{"kind", 1, 1, X, "=E"},
                                  {"worker", 2, 25, X, "worker field 0"},
                                  {"agency", 27, 4, N, "worker field 61"},
@@ -67,7 +67,7 @@ const RecordLayout kDetailOther{"detail", kBankLineLength,
                                  {"blank", 119, 31, X, "="},
                                  {"movement", 150, 1, N, "movement code"}}};
 
-const RecordLayout kTrailerCaixa{"trailer 104", kBankLineLength,
+const BankRecordLayout kTrailerCaixa{"trailer 104", kBankLineLength,
                                  {{"kind", 1, 1, X, "=Z"},
                                   {"records", 2, 6, N, "details + 2"},
                                   {"total", 8, 17, N, "sum of the amounts, cents"},
@@ -75,13 +75,13 @@ const RecordLayout kTrailerCaixa{"trailer 104", kBankLineLength,
                                   {"sequence", 144, 6, N, "details + 1"},
                                   {"blank2", 150, 1, X, "="}}};
 
-const RecordLayout kTrailerOther{"trailer", kBankLineLength,
+const BankRecordLayout kTrailerOther{"trailer", kBankLineLength,
                                  {{"kind", 1, 1, X, "=Z"},
                                   {"records", 2, 6, N, "details + 2"},
                                   {"total", 8, 17, N, "sum of the amounts, cents"},
                                   {"blank", 25, 126, X, "="}}};
 
-const RecordLayout kReturnCredit{"return credit", kBankLineLength,
+const BankRecordLayout kReturnCredit{"return credit", kBankLineLength,
                                  {{"kind", 1, 1, X, "E or F"},
                                   {"worker", 2, 25, X, "identification sent"},
                                   {"bankData", 27, 18, X, "agency and account"},
@@ -93,9 +93,9 @@ const RecordLayout kReturnCredit{"return credit", kBankLineLength,
 
 }  // namespace
 
-const RecordLayout& RemittanceHeader(int bank) { return bank == kCaixaBank ? kHeaderCaixa : kHeaderOther; }
-const RecordLayout& RemittanceDetail(int bank) { return bank == kCaixaBank ? kDetailCaixa : kDetailOther; }
-const RecordLayout& RemittanceTrailer(int bank) { return bank == kCaixaBank ? kTrailerCaixa : kTrailerOther; }
-const RecordLayout& ReturnCredit() { return kReturnCredit; }
+const BankRecordLayout& RemittanceHeader(int bank) { return bank == kCaixaBank ? kHeaderCaixa : kHeaderOther; }
+const BankRecordLayout& RemittanceDetail(int bank) { return bank == kCaixaBank ? kDetailCaixa : kDetailOther; }
+const BankRecordLayout& RemittanceTrailer(int bank) { return bank == kCaixaBank ? kTrailerCaixa : kTrailerOther; }
+const BankRecordLayout& ReturnCredit() { return kReturnCredit; }
 
 }  // namespace tv

@@ -10,10 +10,10 @@ namespace tv {
 constexpr int kCaixaBank = 104;
 constexpr int kBankLineLength = 150;
 
-const RecordLayout& RemittanceHeader(int bank);
-const RecordLayout& RemittanceDetail(int bank);
-const RecordLayout& RemittanceTrailer(int bank);
+const BankRecordLayout& RemittanceHeader(int bank);
+const BankRecordLayout& RemittanceDetail(int bank);
+const BankRecordLayout& RemittanceTrailer(int bank);
 // A credit line ('E' or 'F') of the return.
-const RecordLayout& ReturnCredit();
+const BankRecordLayout& ReturnCredit();
 
 }  // namespace tv

@@ -5,7 +5,7 @@
 namespace tv {
 namespace {
 
-bool IsConstant(const LayoutField& f) { return f.source[0] == '='; }
+bool IsConstant(const BankField& f) { return f.source[0] == '='; }
 
 bool AllDigits(const std::string& text) {
   for (char c : text)
@@ -31,9 +31,9 @@ std::string AsciiText(const std::string& text) {
 }
 
 // The field's text of `value`; false when a numeric value does not fit.
-bool FieldText(const LayoutField& f, const std::string& value, std::string& text) {
+bool FieldText(const BankField& f, const std::string& value, std::string& text) {
   const size_t width = static_cast<size_t>(f.width);
-  if (f.format == FieldFormat::Numeric) {
+  if (f.format == BankFieldFormat::Numeric) {
     if (!AllDigits(value) || value.size() > width) return false;
     text = std::string(width - value.size(), '0') + value;
   } else {
@@ -44,10 +44,10 @@ bool FieldText(const LayoutField& f, const std::string& value, std::string& text
 
 }  // namespace
 
-bool WriteFixedRecord(const RecordLayout& layout, const FieldValues& values, std::string& record,
+bool WriteFixedRecord(const BankRecordLayout& layout, const FieldValues& values, std::string& record,
                       std::string& error) {
   record.clear();
-  for (const LayoutField& f : layout.fields) {
+  for (const BankField& f : layout.fields) {
     std::string value;
     if (IsConstant(f)) {
       value = f.source + 1;
@@ -64,29 +64,29 @@ bool WriteFixedRecord(const RecordLayout& layout, const FieldValues& values, std
   return true;
 }
 
-bool ReadFixedRecord(const RecordLayout& layout, const std::string& record, FieldValues& values,
+bool ReadFixedRecord(const BankRecordLayout& layout, const std::string& record, FieldValues& values,
                      std::string& error) {
   values.clear();
   if (record.size() != static_cast<size_t>(layout.length)) {
     error = layout.name;
     return false;
   }
-  for (const LayoutField& f : layout.fields) {
+  for (const BankField& f : layout.fields) {
     const std::string value = record.substr(f.position - 1, f.width);
     std::string constant;
-    if ((f.format == FieldFormat::Numeric && !AllDigits(value)) ||
+    if ((f.format == BankFieldFormat::Numeric && !AllDigits(value)) ||
         (IsConstant(f) && (!FieldText(f, f.source + 1, constant) || value != constant))) {
       error = f.name;
       return false;
     }
-    values[f.name] = f.format == FieldFormat::Alpha ? TrimRight(value) : value;
+    values[f.name] = f.format == BankFieldFormat::Alpha ? TrimRight(value) : value;
   }
   return true;
 }
 
-bool LayoutIsWhole(const RecordLayout& layout) {
+bool LayoutIsWhole(const BankRecordLayout& layout) {
   int next = 1;
-  for (const LayoutField& f : layout.fields) {
+  for (const BankField& f : layout.fields) {
     if (f.position != next || f.width <= 0) return false;
     next += f.width;
   }

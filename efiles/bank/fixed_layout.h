@@ -9,23 +9,23 @@
 
 namespace tv {
 
-enum class FieldFormat {
+enum class BankFieldFormat {
   Numeric,  // digits, right-justified, zero-filled
   Alpha,    // printable ASCII, left-justified, space-filled, cut to the width
 };
 
-struct LayoutField {
+struct BankField {
   const char* name;
   int position;  // first character, counted from 1
   int width;
-  FieldFormat format;
+  BankFieldFormat format;
   const char* source;  // where the value comes from; a constant is written "=TEXT"
 };
 
-struct RecordLayout {
+struct BankRecordLayout {
   const char* name;
   int length;
-  std::vector<LayoutField> fields;
+  std::vector<BankField> fields;
 };
 
 using FieldValues = std::map<std::string, std::string>;
@@ -35,16 +35,16 @@ using FieldValues = std::map<std::string, std::string>;
 // accents and keep printable ASCII only. False, naming the field in `error`,
 // when a numeric value holds anything but digits or more digits than its
 // width.
-bool WriteFixedRecord(const RecordLayout& layout, const FieldValues& values, std::string& record,
+bool WriteFixedRecord(const BankRecordLayout& layout, const FieldValues& values, std::string& record,
                       std::string& error);
 
 // The fields of a record of the layout's length, alphanumeric ones without
 // trailing spaces. False, naming the field in `error`, when the length
 // differs, a numeric field holds anything but digits or a constant differs.
-bool ReadFixedRecord(const RecordLayout& layout, const std::string& record, FieldValues& values,
+bool ReadFixedRecord(const BankRecordLayout& layout, const std::string& record, FieldValues& values,
                      std::string& error);
 
 // True when the fields follow each other from position 1 to the length.
-bool LayoutIsWhole(const RecordLayout& layout);
+bool LayoutIsWhole(const BankRecordLayout& layout);
 
 }  // namespace tv

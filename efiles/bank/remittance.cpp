@@ -36,7 +36,7 @@ std::string Number(const std::string& digits) {
   return i == std::string::npos ? "0" : d.substr(i);
 }
 
-bool Line(const RecordLayout& layout, const FieldValues& values, std::vector<std::string>& lines) {
+bool Line(const BankRecordLayout& layout, const FieldValues& values, std::vector<std::string>& lines) {
   std::string record, error;
   if (!WriteFixedRecord(layout, values, record, error)) return false;
   lines.push_back(record);

@@ -41,7 +41,6 @@ enum EmployerExtraField : int {
 
 enum WorkerExtraField : int {
   kWorkerCep = 8,
-  kWorkerCpf = 18,
   kWorkerPis = 19,
   kWorkerCtpsNumber = 20,
   kWorkerCtpsSeries = 21,
@@ -54,7 +53,6 @@ enum WorkerExtraField : int {
   kWorkerOptionDate = 69,
   kWorkerCategory = 81,
   kWorkerAgent = 82,
-  kWorkerJobTitle = 87,
   kWorkerWeeklyHours = 89,
 };
 

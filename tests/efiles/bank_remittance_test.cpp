@@ -25,15 +25,15 @@ Remittance Sample(int bank) {
 
 TEST(BankLayoutTest, EveryRecordCoversItsLineWithoutGaps) {
   for (int bank : {kCaixaBank, 341})
-    for (const RecordLayout* l :
+    for (const BankRecordLayout* l :
          {&RemittanceHeader(bank), &RemittanceDetail(bank), &RemittanceTrailer(bank)})
       EXPECT_TRUE(LayoutIsWhole(*l)) << l->name;
   EXPECT_TRUE(LayoutIsWhole(ReturnCredit()));
 }
 
 TEST(BankLayoutTest, NumericFieldsRefuseWhatDoesNotFit) {
-  const RecordLayout l{"t", 6, {{"a", 1, 3, FieldFormat::Numeric, "a"},
-                                {"b", 4, 3, FieldFormat::Alpha, "b"}}};
+  const BankRecordLayout l{"t", 6, {{"a", 1, 3, BankFieldFormat::Numeric, "a"},
+                                {"b", 4, 3, BankFieldFormat::Alpha, "b"}}};
   std::string record, error;
   EXPECT_TRUE(WriteFixedRecord(l, {{"a", "7"}, {"b", "çãoxyz"}}, record, error));
   EXPECT_EQ(record, "007cao");

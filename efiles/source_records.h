@@ -1,16 +1,11 @@
 #pragma once
-// Files handed to government systems: written under a temporary name, read
-// back and renamed only when whole, and the records they are built from.
+// The records the files handed to government systems are built from (the
+// files themselves are written whole by store/whole_file.h).
 #include <string>
 
 #include "registers/register_def.h"
 
 namespace tv {
-
-// Writes `bytes` to "<path>.part", syncs it, reads it back and renames it to
-// `path`. False when any step failed; nothing is then left under either
-// name and an earlier `path` stays as it was.
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // Field `field` of a record's bytes as single bytes, trailing spaces
 // removed; "" for a record that is not there.

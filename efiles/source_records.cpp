@@ -1,4 +1,4 @@
-#include "efiles/whole_file.h"
+#include "efiles/source_records.h"
 
 #include <cstdio>
 
@@ -10,22 +10,6 @@
 #include "text/text_helpers.h"
 
 namespace tv {
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string part = path + ".part";
-  sys::File out = sys::File::OpenTruncate(part);
-  if (out.IsOpen()) out.Write(bytes);
-  bool whole = out.IsOpen() && out.Sync();
-  whole = out.Close() && whole;
-  std::string back(bytes.size() + 1, ' ');
-  sys::File in = sys::File::OpenForRead(part);
-  whole = whole && in && in.Read(back.data(), back.size()) == bytes.size() &&
-          back.compare(0, bytes.size(), bytes) == 0;
-  in.Close();
-  if (whole && std::rename(part.c_str(), path.c_str()) == 0) return true;
-  std::remove(part.c_str());
-  return false;
-}
 
 std::string RecordField(const RegisterDef& def, const std::string& record, int field) {
   if (field < 0 || field >= def.FieldCount() ||
