@@ -71,7 +71,7 @@ class LegalTableDialog {
       return true;
     }
     if (IsValue(e.id)) {
-      if (e.notify == ui::Notify::LostFocus && form_.overrideFile)
+      if (e.notify == ui::Notify::LostFocus && form_.overrideFile && AcceptTypedAmount(d, e.id))
         ReadAmountControlFixed(d, e.id, 2);
       return true;
     }

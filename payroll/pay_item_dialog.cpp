@@ -107,6 +107,7 @@ void ShowChoices(ui::Dialog& d) {
 
 // Shown blank when zero.
 void NormaliseMultiplier(ui::Dialog& d) {
+  if (!AcceptTypedAmount(d, kMultiplier)) return;
   if (ReadAmountControl(d, kMultiplier, 2, 4, true) == 0) ui::SetText(d, kMultiplier, "");
 }
 

@@ -30,6 +30,7 @@ class SalaryIncreaseDialog {
     if (e.message != ui::Message::Command) return false;
     if (e.notify == ui::Notify::LostFocus &&
         (e.id == kIncreasePercent || e.id == kIncreaseFloor)) {
+      if (!AcceptTypedAmount(d, e.id)) return true;
       ReadAmountControl(d, e.id, 0, 2, e.id == kIncreaseFloor);
       Show(d);
       return true;

@@ -63,5 +63,9 @@ tv_build() {
   tv_compiler_cache
   cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${TV_CMAKE_OPTIONS[@]+"${TV_CMAKE_OPTIONS[@]}"}" >/dev/null
-  cmake --build "$TV_BUILD" -j"$(nproc)" "$@"
+  if [ $# -gt 0 ]; then
+    cmake --build "$TV_BUILD" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$TV_BUILD" -j"$(nproc)"
+  fi
 }
