@@ -58,9 +58,9 @@ void ForEachWorkerWithChildren(const Session& s, Visit visit) {
 
 ReportTable FamilyResponsibilityTable(const Session& s) {
   ReportTable t{{{"Código", 6, C::Text},
-                 {"Trabalhador", 30, C::Text},
+                 {"Trabalhador", 28, C::Text},
                  {"CPF", 14, C::Text},
-                 {"Filho(a)", 30, C::Text},
+                 {"Filho(a)", 24, C::Text},
                  {"Nascimento", 10, C::Date}},
                 {}};
   const RegisterDef& def = WorkerRegister();
