@@ -1,6 +1,7 @@
 #include "reports/report_catalog.h"
 
 #include "reports/exam_report.h"
+#include "reports/family_allowance_reports.h"
 #include "reports/register_reports.h"
 #include "reports/thirteenth_report.h"
 
@@ -16,6 +17,8 @@ const ReportDef kReports[] = {
     {214, "Contratos por Prazo Determinado", true, FixedTermTable},
     {216, "Aniversariantes do Mês", true, BirthdayTable},
     {217, "Relação de Trabalhadores", true, WorkerTable},
+    {242, "Termo de Responsabilidade", true, FamilyResponsibilityTable},
+    {244, "Ficha de Salário Família", true, FamilyRecordTable},
 };
 
 }  // namespace

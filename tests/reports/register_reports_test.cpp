@@ -6,10 +6,12 @@
 
 #include "payroll/receipt/receipt_file.h"
 #include "payroll/receipt_type_rules.h"
+#include "registers/dependant_register.h"
 #include "registers/employer_register.h"
 #include "registers/health_register.h"
 #include "platform/ui/utf8.h"
 #include "reports/exam_report.h"
+#include "reports/family_allowance_reports.h"
 #include "reports/report_catalog.h"
 #include "reports/thirteenth_report.h"
 #include "store/data_folder.h"
@@ -125,10 +127,49 @@ TEST_F(RegisterReportsTest, ExamsFallDueAYearAfterTheLastCertificate) {
                   {"00001", "TRABALHADOR 00001", "20/05/2025", "Periódico", "20/05/2026", ""}}));
 }
 
+TEST_F(RegisterReportsTest, FamilyAllowanceCountsTheEntitledChildrenOfTheMonth) {
+  // June 2025: limit 1.906,04, quota 65,00. Of 00001's records, the child
+  // turning 14 in June still counts; the one of 2000 is too old, the one
+  // not marked for the allowance, the one valid until May and the
+  // alimony beneficiary (kind 1) do not. 00002 earns above the limit: its
+  // child is listed with no quota. 00003 has left, 00004 works elsewhere.
+  test::WriteFileBytes(
+      kWorkerFile,
+      Worker("00001", "00001", "10/03/2020", "", {{81, "101"}, {kWorkerBaseSalary, "1.518,00"}}) +
+          Worker("00002", "00001", "01/05/2025", "", {{81, "101"}, {kWorkerBaseSalary, "3.000,00"}}) +
+          Worker("00003", "00001", "01/01/2024", "", {{kWorkerLeavingDate, "31/05/2025"}}) +
+          Worker("00004", "00002", "01/01/2024", ""));
+  auto child = [](const std::string& worker, const std::string& name, const std::string& birth,
+                  std::map<int, std::string> more = {}) {
+    more.insert({{kDependantKind, "0"},
+                 {kDependantName, name},
+                 {kDependantBirth, birth},
+                 {kDependantAgeRule, "0"},
+                 {kDependantFamilyAllowance, "1"},
+                 {kDependantWorker, worker}});
+    return test::BuildRecord(DependantRegister(), more);
+  };
+  test::WriteFileBytes(
+      kDependantFile,
+      child("00001", "ANA", "10/06/2011") + child("00001", "BRUNO", "01/01/2000") +
+          child("00001", "CAIO", "05/05/2019", {{kDependantFamilyAllowance, "0"}}) +
+          child("00001", "DORA", "05/05/2019", {{kDependantUntil, "31/05/2025"}}) +
+          child("00001", "EVA", "05/05/2019", {{kDependantKind, "1"}}) +
+          child("00002", "FABIO", "07/07/2018") + child("00001", "GIL", "03/03/2020") +
+          child("00003", "HUGO", "07/07/2018") + child("00004", "IARA", "07/07/2018"));
+  EXPECT_EQ(FamilyResponsibilityTable(s_).rows,
+            (Rows{{"00001", "TRABALHADOR 00001", "", "ANA", "10/06/2011"},
+                  {"00001", "TRABALHADOR 00001", "", "GIL", "03/03/2020"},
+                  {"00002", "TRABALHADOR 00002", "", "FABIO", "07/07/2018"}}));
+  EXPECT_EQ(FamilyRecordTable(s_).rows,
+            (Rows{{"00001", "TRABALHADOR 00001", "10/03/2020", "1.518,00", "2", "65,00", "130,00"},
+                  {"00002", "TRABALHADOR 00002", "01/05/2025", "3.000,00", "1", "0,00", "0,00"}}));
+}
+
 TEST_F(RegisterReportsTest, EveryReportFitsTheWidthItIsPrintedIn) {
   // The columns the listing font is fitted to: 99 for 110, 82 for 217, 86
   // for the others.
-  for (int command : {110, 116, 211, 212, 213, 214, 216, 217}) {
+  for (int command : {110, 116, 211, 212, 213, 214, 216, 217, 242, 244}) {
     const ReportDef* def = FindReport(command);
     ASSERT_NE(def, nullptr) << command;
     const size_t width = command == 110 ? 99 : command == 217 ? 82 : 86;
