@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "efiles/esocial_dialog_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "print/templates/template_form.h"
@@ -22,8 +23,7 @@ class RegisterFormsWindow {
 
   bool Handle(ui::Dialog& d, const ui::Event& e) {
     if (e.message == ui::Message::Init) {
-      if (s_.selectedEmployer.empty()) {
-        ui::MessageBox(&d, "É preciso selecionar um empregador.", "Tirvano", ui::kIconError);
+      if (!RequireEmployer(&d, s_)) {
         d.End(0);
         return true;
       }
