@@ -55,6 +55,8 @@ const CommandEntry kCommands[] = {
     {302, A::Dialog, "BOX302", "", 302, 0, ""},
     {303, A::Dialog, "BOX303", "", 303, 0, ""},
     {304, A::Dialog, "BOX304", "", 304, 0, ""},
+    {310, A::Dialog, "BOX310", "", 310, 0, ""},
+    {320, A::Dialog, "BOX320", "", 320, 0, ""},
     {341, A::Dialog, "BOX341", "", 341, 0, ""},
     {343, A::Dialog, "BOX343", "", 343, 0, ""},
     {344, A::Dialog, "BOX344", "", 344, 0, ""},

@@ -29,6 +29,7 @@
 #include "print/templates/guide_window.h"
 #include "registers/responsible_register.h"
 #include "reports/payroll_sheet_window.h"
+#include "reports/register_forms_window.h"
 #include "reports/report_table_window.h"
 
 namespace tv {
@@ -107,6 +108,8 @@ const TemplateDialog kTemplateDialogs[] = {
     {"BOX414", RunDirfDialog},
     {"BOX413", RunRemittanceDialog},
     {"BOX430", RunReturnDialog},
+    {"BOX310", RunRegisterFormsWindow},
+    {"BOX320", RunRegisterFormsWindow},
     {"BOX341", RunNotice},
     {"BOX343", RunUnemployment},
     {"BOX344", RunFgtsHistoryDialog},

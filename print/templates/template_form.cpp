@@ -19,6 +19,8 @@ constexpr int kA4Width = 2100, kA4Height = 2970;
 constexpr int kLandscape = -1;
 constexpr int kFontKindForms = 1;
 constexpr size_t kWorkersPerList = 22;
+constexpr int kWorkerList = 320;
+constexpr char kWorkerListLine[] = "[B320L]";
 constexpr double kGuideMinimum = 10.0;  // GPS and DARF below R$ 10,00 are not paid
 
 struct FormPaper {
@@ -119,6 +121,21 @@ bool PrintTemplateForm(ui::Window* owner, const TemplateForm& f) {
   std::vector<long> workers = f.workers;
   if (workers.empty()) workers.push_back(-1);
   const int copies = std::clamp(f.copies, 1, 4);
+  if (f.formId == kWorkerList) {  // one page: the heading, then a line a worker
+    const std::vector<std::string> line = SectionLines(templates, kWorkerListLine);
+    for (int copy = 0; copy < copies; ++copy) {
+      ctx.dc().StartPage();
+      int base = PageHeader(ctx, ctx.left, ctx.top, "", 0, 1);
+      for (const std::vector<std::string>& lines : sections)
+        base = PrintTemplateItems(ctx, lines, x0, base,
+                                  ReadTemplateSources(f.employerRecord, -1, codes));
+      for (long worker : f.workers)
+        base = PrintTemplateItems(ctx, line, x0, base,
+                                  ReadTemplateSources(f.employerRecord, worker, codes));
+      ctx.dc().EndPage();
+    }
+    return ClosePrintJob(ctx);
+  }
   for (long worker : workers) {
     TemplateSources s = ReadTemplateSources(f.employerRecord, worker, codes);
     s.windowText = f.windowText;

@@ -360,6 +360,27 @@ TEST_F(TemplateForms, ChecksBeforePrinting) {
   EXPECT_TRUE(PrintTemplateForm(nullptr, full)) << Output();
 }
 
+TEST_F(TemplateForms, TheListOfWorkersPrintsItsHeadingOnceAndALineAWorkerOnOnePage) {
+  Line heading, line;
+  heading.text = "RELAÇÃO";
+  line.y1 = "50+";
+  line.text = "linha";
+  WriteTemplates({"[B320]", ItemLine(heading), "[B320L]", ItemLine(line)});
+  TemplateForm list = Form(320);
+  list.workers.assign(22, 0);
+  ASSERT_TRUE(PrintTemplateForm(nullptr, list)) << Output();
+  EXPECT_EQ(Doc().pages, 1);
+  std::vector<int> headings, lines;
+  for (const gdi::RecordedText& t : Doc().texts) {
+    if (t.text == "RELAÇÃO") headings.push_back(t.y);
+    if (t.text == "linha") lines.push_back(t.y);
+  }
+  ASSERT_EQ(headings.size(), 1u);
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_GT(lines[0], headings[0]);
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_GT(lines[i], lines[i - 1]) << i;
+}
+
 TEST_F(TemplateForms, SectionsOfEachForm) {
   struct Case {
     int id, contractType;
