@@ -72,7 +72,7 @@ int MixSeconds() {
 // Workers of employer 00002 (record 1), out of the month's generation: the
 // first kDocuments take a vacation each, the next kDocuments leave on
 // 15/01/2025. Worker i of them has the code 101 + i, record kWorkers + i.
-constexpr int kDocuments = 80;
+constexpr int kDocuments = 200;
 constexpr int kFirstDocumentCode = 101;
 
 std::string DocumentWorker(int i) {
