@@ -142,14 +142,17 @@ TEST_F(PayItemDialogTest, OperatorItemsChangeInPlace) {
   EXPECT_EQ(r.fields[20], "01/2024");
 }
 
+// A multiplier typed with letters is refused and kept for correction; the
+// other fields keep what their forms can read.
 TEST_F(PayItemDialogTest, TypedGarbageIsNormalised) {
   Run(kModeNew, -1,
-      "set 108 abc\nleave 108\nexpect-control 108 \"\"\nset 108 -2\nleave 108\nexpect-control 108 "
+      "set 108 abc\nleave 108\nexpect-control 108 abc\nset 108 -2\nleave 108\nexpect-control 108 "
       "2,00\n"
       "set 117 zz\nleave 117\nexpect-control 117 \"\"\nset 117 95,1x\nleave 117\nexpect-control "
       "117 95.1\nset 117 -3\nleave 117\nexpect-control 117 \"\"\n"
       "set 119 x12y\nleave 119\nexpect-control 119 12\n");
-  EXPECT_TRUE(Boxes().empty()) << Output();
+  ASSERT_EQ(Boxes().size(), 1u) << Output();
+  EXPECT_EQ(Boxes()[0].text, "Valor inválido.");
 }
 
 // The option file belongs to the product: a copy in the data folder is not
